@@ -1,0 +1,12 @@
+#pragma once
+
+namespace miravel {
+
+// tan Vz, Vz the angle between each optic axis and Z, from the principal
+// indices α ≤ β ≤ γ. β = γ gives 3.4e38 (Vz = 90°), α = β gives 0.
+float TanVz(float alpha, float beta, float gamma);
+
+// Vz in degrees; exactly 90 when β = γ.
+float VzDegrees(float alpha, float beta, float gamma);
+
+}  // namespace miravel
