@@ -1,0 +1,91 @@
+#include "render/grid_scan.h"
+
+#include <algorithm>
+#include <cmath>
+#include <thread>
+
+#include "optics/vibration.h"
+#include "optics/view_geometry.h"
+#include "text/conversions.h"
+
+namespace miravel {
+
+namespace {
+
+// Everything about a drawing that does not change from one grid point to the
+// next: the stored trigonometry of the view and of the optic axes. Computing it
+// once yields exactly the floats that each point would compute again.
+struct ScanConstants {
+  FigureInputs in;
+  ViewTrig view;
+  AxisTrig axes;
+};
+
+float SlopeAt(const ScanConstants& c, const MelatopeSet& screen, std::int32_t x, std::int32_t y) {
+  Single out = VibrationSlope(x, y, screen);
+  if (!c.in.useIndices) return out.f();
+  // The birefringence of the wave normal seen at this pixel, measured along its
+  // own vibration direction.
+  const Direction normal = PixelToDirection(x, y, c.in.R, c.view);
+  const DirectionTrig trig = TrigOf(normal.pol, normal.az);
+  const float s = VibrationSlope(150, 150, LocalMelatopes(trig, c.in.R, c.axes));
+  const SectionQuadratic q = SectionCoefficients(c.in.alpha, c.in.beta, c.in.gamma, trig);
+  const float e = SectionBirefringence(q.A, q.B, q.C, s);
+  if (e != 0.0f) return Single(out / std::sqrt(double{e}) / 20.0).f();
+  return 3.4e15f;
+}
+
+ScanConstants ConstantsOf(const FigureInputs& in) {
+  return {in, TrigOfView(in.theta, in.phi, in.psi), TrigOfAxes(in.twoV)};
+}
+
+bool Inside(std::int32_t x, std::int32_t y) { return (x - 150) * (x - 150) + (y - 150) * (y - 150) < 22500; }
+
+}  // namespace
+
+float GridSlope(const FigureInputs& in, const MelatopeSet& screen, std::int32_t x, std::int32_t y) {
+  return SlopeAt(ConstantsOf(in), screen, x, y);
+}
+
+std::int16_t GreyIndex(float out) {
+  const float v = std::fabs(out);
+  if (!(v < 0.112f)) return GridMark::kUnpainted;
+  return CInt(Int(v / 0.007));
+}
+
+std::int16_t BlackIndex(float out) {
+  return Single(double{out} * out) < double{0.01f} ? GridMark::kBlack : GridMark::kUnpainted;
+}
+
+std::vector<GridMark> ScanGrid(const FigureInputs& in, const MelatopeSet& screen, std::int16_t quality, bool grey) {
+  std::vector<GridMark> marks;
+  if (quality < 1) return marks;
+  for (std::int32_t y = 0; y <= 300; y += quality)
+    for (std::int32_t x = 0; x <= 300; x += quality)
+      if (Inside(x, y)) marks.push_back({x, y, GridMark::kUnpainted});
+
+  const ScanConstants c = ConstantsOf(in);
+  const auto classify = [&](std::size_t begin, std::size_t step) {
+    for (std::size_t i = begin; i < marks.size(); i += step) {
+      const float out = SlopeAt(c, screen, marks[i].x, marks[i].y);
+      marks[i].k = grey ? GreyIndex(out) : BlackIndex(out);
+    }
+  };
+  // Points are independent: large scans are shared among the cores, each
+  // thread writing only its own marks, and painting happens afterwards in scan
+  // order, so the picture does not depend on the number of threads.
+  const std::size_t work = marks.size() * (in.useIndices ? 12 : 1);
+  const std::size_t threads =
+      std::clamp<std::size_t>(work / 4000, 1, std::max(1u, std::thread::hardware_concurrency()));
+  if (threads == 1) {
+    classify(0, 1);
+    return marks;
+  }
+  std::vector<std::jthread> pool;
+  for (std::size_t t = 1; t < threads; ++t) pool.emplace_back(classify, t, threads);
+  classify(0, threads);
+  pool.clear();
+  return marks;
+}
+
+}  // namespace miravel

@@ -1,0 +1,83 @@
+#include "render/view_surface.h"
+
+#include <gtest/gtest.h>
+
+#include "render/draw_figure.h"
+
+namespace miravel {
+namespace {
+
+QRgb At(const ViewSurface& s, int x, int y) { return s.image().pixel(x, y) | 0xFF000000u; }
+
+TEST(ViewSurface, ClearViewDrawsTheWhiteFieldOnTheBackground) {
+  ViewSurface s;
+  ClearView(s);
+  EXPECT_EQ(s.image().size(), QSize(300, 300));
+  EXPECT_EQ(At(s, 150, 150), ViewSurface::kFill);
+  EXPECT_EQ(At(s, 0, 0), ViewSurface::kBackground);
+  EXPECT_EQ(At(s, 299, 299), ViewSurface::kBackground);
+  // The outline: black where the distance from the centre is 150.
+  EXPECT_EQ(At(s, 0, 150), 0xFF000000u);
+  EXPECT_EQ(At(s, 150, 0), 0xFF000000u);
+  EXPECT_EQ(At(s, 60, 30), 0xFF000000u);
+  EXPECT_EQ(At(s, 2, 150), ViewSurface::kFill);
+}
+
+TEST(ViewSurface, BrushLifeCycle) {
+  ViewSurface s;
+  EXPECT_EQ(s.AliveBrushes(), 0);
+  EXPECT_EQ(s.SelectedBrush(), ViewSurface::kStockBrush);
+  const BrushHandle grey = s.CreateSolidBrush(qRgb(32, 32, 32));
+  EXPECT_EQ(s.AliveBrushes(), 1);
+  EXPECT_EQ(s.SelectObject(grey), ViewSurface::kStockBrush);
+  EXPECT_FALSE(s.DeleteObject(grey)) << "a selected brush cannot be deleted";
+  EXPECT_TRUE(s.PatBlt(10, 10, 3, 3, RasterOp::PatCopy));
+  EXPECT_EQ(At(s, 11, 11), qRgb(32, 32, 32));
+  EXPECT_EQ(s.SelectObject(ViewSurface::kStockBrush), grey);
+  EXPECT_TRUE(s.DeleteObject(grey));
+  EXPECT_FALSE(s.DeleteObject(grey));
+  EXPECT_FALSE(s.DeleteObject(ViewSurface::kStockBrush));
+  EXPECT_EQ(s.SelectObject(grey), 0u) << "a deleted brush cannot be selected";
+  EXPECT_EQ(s.AliveBrushes(), 0);
+}
+
+TEST(ViewSurface, BlacknessIgnoresTheSelectedBrushAndIsClipped) {
+  ViewSurface s;
+  s.SelectObject(s.CreateSolidBrush(qRgb(200, 0, 0)));
+  EXPECT_TRUE(s.PatBlt(-2, 297, 5, 5, RasterOp::Blackness));
+  EXPECT_EQ(At(s, 0, 299), 0xFF000000u);
+  EXPECT_EQ(At(s, 2, 299), 0xFF000000u);
+  EXPECT_EQ(At(s, 3, 299), ViewSurface::kBackground);
+  EXPECT_EQ(At(s, 0, 296), ViewSurface::kBackground);
+  // Rectangles far off the surface, or huge, change nothing outside it and do not crash.
+  EXPECT_TRUE(s.PatBlt(2000000000, 5, 2000000000, 5, RasterOp::Blackness));
+  EXPECT_TRUE(s.PatBlt(-40000, -40000, 32767, 32767, RasterOp::Blackness));
+  EXPECT_EQ(At(s, 150, 150), ViewSurface::kBackground);
+}
+
+TEST(ViewSurface, ThickPointIsARoundDotCentredOnThePoint) {
+  ViewSurface s;
+  s.SetDrawWidth(10);
+  s.Point(150.0f, 150.0f, qRgb(0, 0, 255));
+  EXPECT_EQ(At(s, 150, 150), qRgb(0, 0, 255));
+  EXPECT_EQ(At(s, 145, 150), qRgb(0, 0, 255));
+  EXPECT_EQ(At(s, 155, 150), qRgb(0, 0, 255));
+  EXPECT_EQ(At(s, 156, 150), ViewSurface::kBackground);
+  EXPECT_EQ(At(s, 154, 154), ViewSurface::kBackground) << "the corner of the square is not part of the dot";
+  s.SetDrawWidth(1);
+  EXPECT_EQ(s.DrawWidth(), 1);
+  s.Point(10.7f, 20.2f, qRgb(0, 0, 255));
+  EXPECT_EQ(At(s, 10, 20), qRgb(0, 0, 255));
+  EXPECT_EQ(At(s, 11, 20), ViewSurface::kBackground);
+}
+
+TEST(ViewSurface, PointsOffTheSurfaceOrNotFiniteDrawNothing) {
+  ViewSurface s;
+  s.SetDrawWidth(32767);
+  s.Point(1e30f, -1e30f, qRgb(0, 0, 255));
+  s.Point(std::numeric_limits<float>::quiet_NaN(), 5.0f, qRgb(0, 0, 255));
+  EXPECT_EQ(At(s, 150, 150), ViewSurface::kBackground);
+}
+
+}  // namespace
+}  // namespace miravel
