@@ -1,6 +1,7 @@
 #include "render/grid_scan.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <thread>
 
@@ -65,25 +66,29 @@ std::vector<GridMark> ScanGrid(const FigureInputs& in, const MelatopeSet& screen
       if (Inside(x, y)) marks.push_back({x, y, GridMark::kUnpainted});
 
   const ScanConstants c = ConstantsOf(in);
-  const auto classify = [&](std::size_t begin, std::size_t step) {
-    for (std::size_t i = begin; i < marks.size(); i += step) {
-      const float out = SlopeAt(c, screen, marks[i].x, marks[i].y);
-      marks[i].k = grey ? GreyIndex(out) : BlackIndex(out);
+  // Points are independent: large scans are shared among the cores in chunks
+  // handed out in turn, each thread writing only the marks of its own chunks.
+  // Painting happens afterwards in scan order, so the picture does not depend on
+  // the number of threads.
+  constexpr std::size_t kChunk = 256;
+  std::atomic<std::size_t> next{0};
+  const auto classify = [&] {
+    for (std::size_t begin = next.fetch_add(kChunk); begin < marks.size(); begin = next.fetch_add(kChunk)) {
+      const std::size_t end = std::min(begin + kChunk, marks.size());
+      for (std::size_t i = begin; i < end; ++i) {
+        const float out = SlopeAt(c, screen, marks[i].x, marks[i].y);
+        marks[i].k = grey ? GreyIndex(out) : BlackIndex(out);
+      }
     }
   };
-  // Points are independent: large scans are shared among the cores, each
-  // thread writing only its own marks, and painting happens afterwards in scan
-  // order, so the picture does not depend on the number of threads.
+  // About a thousand slope evaluations pay for starting a thread.
   const std::size_t work = marks.size() * (in.useIndices ? 12 : 1);
-  const std::size_t threads =
-      std::clamp<std::size_t>(work / 4000, 1, std::max(1u, std::thread::hardware_concurrency()));
-  if (threads == 1) {
-    classify(0, 1);
-    return marks;
-  }
+  const std::size_t chunks = (marks.size() + kChunk - 1) / kChunk;
+  const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
+  const std::size_t threads = std::clamp<std::size_t>(std::min(work / 1000, chunks), 1, cores);
   std::vector<std::jthread> pool;
-  for (std::size_t t = 1; t < threads; ++t) pool.emplace_back(classify, t, threads);
-  classify(0, threads);
+  for (std::size_t t = 1; t < threads; ++t) pool.emplace_back(classify);
+  classify();
   pool.clear();
   return marks;
 }

@@ -6,6 +6,10 @@
 
 namespace miravel {
 
+// The image is never shared while it is drawn on, so rows can be addressed
+// directly (RGB32 rows of 300 pixels have no padding).
+QRgb* ViewSurface::Pixels() { return reinterpret_cast<QRgb*>(image_.bits()); }
+
 ViewSurface::ViewSurface() : image_(kSize, kSize, QImage::Format_RGB32) {
   brushes_.push_back({kStockBrush, kFill});
   Clear();
@@ -15,16 +19,37 @@ void ViewSurface::Clear() { image_.fill(kBackground); }
 
 void ViewSurface::Circle(float cx, float cy, float radius, QRgb outline) {
   // A pixel belongs to the outline when its distance from the centre is within
-  // half a pixel of the radius, to the inside when it is nearer.
+  // half a pixel of the radius, to the inside when it is nearer. Each row is
+  // two spans, found from the square root and settled by exact comparisons.
   const double inner = radius - 0.5, outer = radius + 0.5;
-  if (!std::isfinite(inner) || outer < 0.0) return;
+  if (!std::isfinite(inner) || !std::isfinite(double{cx}) || !std::isfinite(double{cy}) || outer < 0.0) return;
+  const auto span = [&](double dy, double r, int& first, int& last) {
+    const double room = r * r - dy * dy;
+    if (r < 0.0 || room < 0.0) return false;
+    const double half = std::sqrt(room);
+    const auto inside = [&](int x) { return (x - double{cx}) * (x - double{cx}) <= room; };
+    first = static_cast<int>(std::clamp(std::ceil(cx - half), -1.0, double{kSize}));
+    last = static_cast<int>(std::clamp(std::floor(cx + half), -1.0, double{kSize}));
+    while (first > 0 && inside(first - 1)) --first;
+    while (first <= last && !inside(first)) ++first;
+    while (last < kSize - 1 && inside(last + 1)) ++last;
+    while (last >= first && !inside(last)) --last;
+    first = std::max(first, 0);
+    last = std::min(last, kSize - 1);
+    return first <= last;
+  };
   for (int y = 0; y < kSize; ++y) {
-    auto* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
-    for (int x = 0; x < kSize; ++x) {
-      const double dx = x - double{cx}, dy = y - double{cy};
-      const double d2 = dx * dx + dy * dy;
-      if (d2 > outer * outer) continue;
-      line[x] = (inner > 0.0 && d2 <= inner * inner) ? kFill : outline;
+    const double dy = y - double{cy};
+    int x0 = 0, x1 = 0;
+    if (!span(dy, outer, x0, x1)) continue;
+    QRgb* line = Pixels() + y * kSize;
+    int i0 = 0, i1 = -1;
+    if (inner > 0.0 && span(dy, inner, i0, i1)) {
+      std::fill(line + x0, line + i0, outline);
+      std::fill(line + i0, line + i1 + 1, kFill);
+      std::fill(line + i1 + 1, line + x1 + 1, outline);
+    } else {
+      std::fill(line + x0, line + x1 + 1, outline);
     }
   }
 }
@@ -63,10 +88,9 @@ void ViewSurface::FillClipped(double left, double top, double right, double bott
   const int x1 = static_cast<int>(std::clamp(right, 0.0, double{kSize}));
   const int y0 = static_cast<int>(std::clamp(top, 0.0, double{kSize}));
   const int y1 = static_cast<int>(std::clamp(bottom, 0.0, double{kSize}));
-  for (int y = y0; y < y1; ++y) {
-    auto* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
-    std::fill(line + x0, line + x1, colour);
-  }
+  if (x0 >= x1 || y0 >= y1) return;
+  QRgb* bits = Pixels();
+  for (int y = y0; y < y1; ++y) std::fill(bits + y * kSize + x0, bits + y * kSize + x1, colour);
 }
 
 bool ViewSurface::PatBlt(int left, int top, int width, int height, RasterOp op) {
@@ -100,8 +124,9 @@ void ViewSurface::Point(float x, float y, QRgb colour) {
   const int x1 = static_cast<int>(std::clamp(std::floor(x + r) + 1.0, 0.0, double{kSize}));
   const int y0 = static_cast<int>(std::clamp(std::ceil(y - r), 0.0, double{kSize}));
   const int y1 = static_cast<int>(std::clamp(std::floor(y + r) + 1.0, 0.0, double{kSize}));
+  QRgb* bits = Pixels();
   for (int j = y0; j < y1; ++j) {
-    auto* line = reinterpret_cast<QRgb*>(image_.scanLine(j));
+    QRgb* line = bits + j * kSize;
     for (int i = x0; i < x1; ++i) {
       const double dx = i - double{x}, dy = j - double{y};
       if (dx * dx + dy * dy <= r * r) line[i] = colour;

@@ -58,6 +58,7 @@ class ViewSurface {
     QRgb colour;
   };
   const Brush* Find(BrushHandle handle) const;
+  QRgb* Pixels();
   void FillClipped(double left, double top, double right, double bottom, QRgb colour);
 
   QImage image_;

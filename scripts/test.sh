@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Installs what is missing, then builds and runs every test twice: in the
+# release build and in the AddressSanitizer + UndefinedBehaviorSanitizer build.
+# MIRAVEL_WERROR=1 turns compiler warnings into errors (as CI does).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+prefix=
+[ "${MIRAVEL_WERROR:-0}" = 1 ] && prefix=ci-
+export DBUS_SESSION_BUS_ADDRESS=disabled:
+for preset in release asan; do
+  echo "== ${prefix}${preset}"
+  cmake --workflow --preset "${prefix}${preset}"
+done
