@@ -24,8 +24,8 @@ struct MineralEntry {
   const char* title;     // e.g. "Quartz  ( Uniaxial , + )"
   OpticKind kind;
   float alpha, beta, gamma;
-  UniaxialRanges uniaxial;  // meaningful for uniaxial entries only
-  BiaxialRanges biaxial;    // meaningful for biaxial entries only
+  UniaxialRanges uniaxial;  // meaningful for uniaxial entries only, zero otherwise
+  BiaxialRanges biaxial;    // meaningful for biaxial entries only, zero otherwise
 };
 
 struct MineralGroup {
@@ -34,6 +34,14 @@ struct MineralGroup {
   std::span<const MineralEntry> entries;
 };
 
+// The seven groups in menu order, each with its entries in menu order.
 std::span<const MineralGroup> Catalogue();
+
+// All 26 entries in menu order, group after group.
+std::span<const MineralEntry> MineralEntries();
+
+// The group whose submenu lists the entry; nullptr for an entry that is not one
+// of MineralEntries() (a copy, say).
+const MineralGroup* GroupOf(const MineralEntry& entry);
 
 }  // namespace miravel

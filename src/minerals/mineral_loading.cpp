@@ -1,0 +1,29 @@
+#include "minerals/mineral_loading.h"
+
+#include "minerals/two_v_text.h"
+#include "text/conversions.h"
+
+namespace miravel {
+
+void SetMineralIndices(float alpha, float beta, float gamma, MineralTarget& target) {
+  target.SetFieldText(3, TwoVFieldText(alpha, beta, gamma));
+  target.SetFieldText(0, CStr(alpha));
+  target.SetFieldText(1, CStr(beta));
+  target.SetFieldText(2, CStr(gamma));
+  if (target.AutoView()) target.DrawFigure();
+}
+
+void LoadMineral(const MineralEntry& entry, MineralTarget& target, Form3& form3) {
+  SetMineralIndices(entry.alpha, entry.beta, entry.gamma, target);
+  if (entry.kind == OpticKind::Uniaxial) {
+    const UniaxialRanges& r = entry.uniaxial;
+    form3.ShowUniaxialData(entry.title, r.epsilonMin, r.epsilonMax, r.omegaMin, r.omegaMax, r.birefringenceMin,
+                           r.birefringenceMax);
+  } else {
+    const BiaxialRanges& r = entry.biaxial;
+    form3.ShowBiaxialData(entry.title, r.alphaMin, r.alphaMax, r.betaMin, r.betaMax, r.gammaMin, r.gammaMax,
+                          r.twoVMin, r.twoVMax, r.birefringenceMin, r.birefringenceMax);
+  }
+}
+
+}  // namespace miravel

@@ -1,0 +1,20 @@
+#pragma once
+// What choosing a catalogue entry does: the operate window's fields, the figure
+// when auto view is ticked, then the data window.
+
+#include "minerals/catalogue.h"
+#include "minerals/form3.h"
+#include "minerals/mineral_target.h"
+
+namespace miravel {
+
+// Writes the 2V field Text1(3) from the three indices, then Text1(0), Text1(1)
+// and Text1(2) with alpha, beta and gamma, and draws the figure when auto view
+// is ticked, so the drawing reads the fields just written.
+void SetMineralIndices(float alpha, float beta, float gamma, MineralTarget& target);
+
+// The load sequence of one entry: its indices into the target, then its title
+// and ranges into the data window in the entry's layout.
+void LoadMineral(const MineralEntry& entry, MineralTarget& target, Form3& form3);
+
+}  // namespace miravel
