@@ -21,8 +21,8 @@ void LoadMineral(const MineralEntry& entry, MineralTarget& target, Form3& form3)
                            r.birefringenceMax);
   } else {
     const BiaxialRanges& r = entry.biaxial;
-    form3.ShowBiaxialData(entry.title, r.alphaMin, r.alphaMax, r.betaMin, r.betaMax, r.gammaMin, r.gammaMax,
-                          r.twoVMin, r.twoVMax, r.birefringenceMin, r.birefringenceMax);
+    form3.ShowBiaxialData(entry.title, r.alphaMin, r.alphaMax, r.betaMin, r.betaMax, r.gammaMin, r.gammaMax, r.twoVMin,
+                          r.twoVMax, r.birefringenceMin, r.birefringenceMax);
   }
 }
 
