@@ -1,0 +1,106 @@
+// miravel-render: the figure of the view window, drawn without windows.
+#include <QImage>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "minerals/catalogue.h"
+#include "minerals/mineral_loading.h"
+#include "minerals/mineral_names.h"
+#include "minerals/mineral_target.h"
+#include "render/draw_figure.h"
+#include "tools/render/figure_summary.h"
+#include "tools/render/render_options.h"
+
+namespace {
+
+using namespace miravel;
+
+// Receives what a catalogue entry writes into the operate window's fields.
+class SettingsTarget final : public MineralTarget {
+ public:
+  explicit SettingsTarget(SettingsValues& settings) : settings_(settings) {}
+  void SetFieldText(int index, const std::string& text) override {
+    settings_.text.at(static_cast<std::size_t>(index)) = text;
+  }
+  bool AutoView() const override { return false; }
+  void DrawFigure() override {}
+
+ private:
+  SettingsValues& settings_;
+};
+
+// A group caption as a plain name: "&Tectosilicates..." reads "Tectosilicates".
+std::string GroupName(std::string_view caption) {
+  std::string name = WithoutAccessKey(caption);
+  if (name.ends_with("...")) name.resize(name.size() - 3);
+  return name;
+}
+
+void ListMinerals() {
+  for (const MineralGroup& group : Catalogue())
+    for (const MineralEntry& entry : group.entries)
+      std::printf("%s\t%s\t%s\n", GroupName(group.caption).c_str(), WithoutAccessKey(entry.caption).c_str(),
+                  entry.title);
+}
+
+std::string MineralNames() {
+  std::string names;
+  for (const MineralGroup& group : Catalogue())
+    for (const MineralEntry& entry : group.entries) {
+      if (!names.empty()) names.append(", ");
+      names.append(WithoutAccessKey(entry.caption));
+    }
+  return names;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string error;
+  std::optional<RenderOptions> options = ParseRenderOptions(std::vector<std::string>(argv + 1, argv + argc), error);
+  if (!options) {
+    std::fprintf(stderr, "miravel-render: %s (try --help)\n", error.c_str());
+    return 2;
+  }
+  if (options->help) {
+    std::fputs(kRenderUsage, stdout);
+    return 0;
+  }
+  if (options->version) {
+    std::printf("miravel-render %s\n", MIRAVEL_VERSION);
+    return 0;
+  }
+  if (options->listMinerals) {
+    ListMinerals();
+    return 0;
+  }
+  SettingsValues& settings = options->settings;
+  if (!options->mineral.empty()) {
+    const MineralEntry* entry = FindMineral(options->mineral);
+    if (entry == nullptr) {
+      std::fprintf(stderr, "miravel-render: unknown mineral '%s'; valid names: %s\n", options->mineral.c_str(),
+                   MineralNames().c_str());
+      return 2;
+    }
+    SettingsTarget target(settings);
+    SetMineralIndices(entry->alpha, entry->beta, entry->gamma, target);
+  }
+
+  ViewSurface surface;
+  FigureReport report;
+  for (int i = 0; i < options->repeat; ++i) report = DrawFigure(settings, surface, options->grid);
+
+  std::string summary = SummaryLine(report);
+  if (!options->mineral.empty())
+    summary.append(" alpha=").append(settings.text[kAlphaField]).append(" beta=").append(settings.text[kBetaField])
+        .append(" gamma=").append(settings.text[kGammaField]).append(" two-v=").append(settings.text[kTwoVField]);
+  std::printf("%s\n", summary.c_str());
+  if (options->grid) std::fputs(GridLines(report).c_str(), stdout);
+
+  if (!options->output.empty() && !surface.image().save(QString::fromStdString(options->output), "PNG")) {
+    std::fprintf(stderr, "miravel-render: cannot write '%s'\n", options->output.c_str());
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,29 @@
+#pragma once
+// Command-line options of the headless renderer.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "render/figure_settings.h"
+
+namespace miravel {
+
+struct RenderOptions {
+  SettingsValues settings;
+  std::string output;  // PNG path, empty for none
+  bool grid = false;
+  int repeat = 1;
+  bool help = false;
+  bool version = false;
+  bool listMinerals = false;
+  std::string mineral;
+};
+
+// Parses the arguments after the program name. On a bad argument returns
+// nothing and sets error to a one-line message naming it.
+std::optional<RenderOptions> ParseRenderOptions(const std::vector<std::string>& args, std::string& error);
+
+extern const char* const kRenderUsage;
+
+}  // namespace miravel
