@@ -11,13 +11,13 @@ namespace {
 // kept exactly as published, even where they disagree (Kyanite's alpha maximum
 // above its beta maximum, Enstatite's triple outside its ranges, Chlorite's 2V
 // maximum of 240, Kyanite's and Aragonite's 2V ranges against their indices).
-constexpr MineralEntry Uniaxial(const char* menuName, const char* caption, const char* title, float alpha,
-                                float beta, float gamma, UniaxialRanges ranges) {
+constexpr MineralEntry Uniaxial(const char* menuName, const char* caption, const char* title, float alpha, float beta,
+                                float gamma, UniaxialRanges ranges) {
   return {menuName, caption, title, OpticKind::Uniaxial, alpha, beta, gamma, ranges, {}};
 }
 
-constexpr MineralEntry Biaxial(const char* menuName, const char* caption, const char* title, float alpha,
-                               float beta, float gamma, BiaxialRanges ranges) {
+constexpr MineralEntry Biaxial(const char* menuName, const char* caption, const char* title, float alpha, float beta,
+                               float gamma, BiaxialRanges ranges) {
   return {menuName, caption, title, OpticKind::Biaxial, alpha, beta, gamma, {}, ranges};
 }
 
