@@ -1,5 +1,6 @@
 #include "minerals/form3.h"
 
+#include <QCloseEvent>
 #include <QFont>
 #include <QLabel>
 #include <QString>
@@ -63,6 +64,9 @@ Form3::Form3(QWidget* parent) : QWidget(parent, Qt::Window | Qt::CustomizeWindow
     auto* label = new QLabel(this);
     label->setObjectName(QStringLiteral("Label1_%1").arg(i));
     label->setTextFormat(Qt::PlainText);
+    // Text from the label's top, as the layout was drawn, so that the captions
+    // of a row share their baseline whatever the labels' heights.
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setText(QString::fromUtf8(p.caption));
     label->setFont(font);
     label->setAutoFillBackground(!p.transparent);
@@ -74,6 +78,8 @@ Form3::Form3(QWidget* parent) : QWidget(parent, Qt::Window | Qt::CustomizeWindow
 
 // Top 0, then left 0: the frame goes to the screen's top-left corner.
 void Form3::Load() { move(0, 0); }
+
+void Form3::closeEvent(QCloseEvent* event) { event->setAccepted(!event->spontaneous()); }
 
 void Form3::ShowUniaxialData(const std::string& title, float epsilonMin, float epsilonMax, float omegaMin,
                              float omegaMax, float birefringenceMin, float birefringenceMax) {

@@ -1,5 +1,6 @@
 // Every caption the catalogue writes must be readable in full: its text fits
-// its label, stays inside the window, and no other shown label covers it.
+// its label, stays inside the window, no other shown label covers it, and the
+// captions of one row stand on one line.
 
 #include <gtest/gtest.h>
 
@@ -42,6 +43,9 @@ TEST(Form3Fit, EveryCaptionOfEveryEntryIsUnclippedAndUncovered) {
         const QLabel& other = *form3.Label1(j);
         if (j == i || other.isHidden()) continue;
         EXPECT_FALSE(TextBox(other).intersects(box)) << i << " and " << j;
+        if (other.y() == label.y()) {
+          EXPECT_EQ(TextBox(other).top(), box.top()) << "one row, one line: " << i << " and " << j;
+        }
         // A later sibling with an opaque background paints over the label's text.
         if (j > i && other.autoFillBackground()) {
           EXPECT_FALSE(other.geometry().intersects(box)) << j << " covers " << i << " " << text;

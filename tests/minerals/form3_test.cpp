@@ -5,6 +5,8 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QRect>
+#include <QTest>
+#include <QWindow>
 #include <string>
 #include <vector>
 
@@ -84,6 +86,19 @@ TEST(Form3, LoadPutsTheFrameInTheTopLeftCorner) {
   EXPECT_EQ(form3.pos(), QPoint(0, 0));
   form3.show();
   EXPECT_EQ(form3.frameGeometry().topLeft(), QPoint(0, 0));
+}
+
+TEST(Form3, TheProgramCanStillCloseIt) {
+  // Only the window manager's close is refused; closing from the program (the
+  // operate window unloading the others) must go through.
+  Form3 form3;
+  form3.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form3));
+  EXPECT_TRUE(form3.close());
+  EXPECT_FALSE(form3.isVisible());
+  form3.show();
+  form3.windowHandle()->close();
+  EXPECT_FALSE(form3.isVisible());
 }
 
 TEST(Form3, BiaxialDataFillsItsLabelsAndShowsItsLayout) {
