@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets (preset "fuzz": clang, AddressSanitizer and
+# UndefinedBehaviorSanitizer) and runs each for a bounded time, starting from a
+# scratch copy of its committed corpus so that the repository stays clean.
+#
+#   scripts/fuzz.sh [SECONDS]   seconds per target (default $MIRAVEL_FUZZ_SECONDS or 60)
+#
+# MIRAVEL_FUZZ_BUILD_DIR builds elsewhere than build/fuzz. Inputs that crash,
+# leak or time out are kept in <build>/fuzz-artifacts; new corpus entries found
+# on the way are discarded (minimise worthwhile ones with -minimize_crash=1 or
+# -merge=1 and add them to fuzz/corpus by hand). Exits non-zero when any
+# target failed.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=${1:-${MIRAVEL_FUZZ_SECONDS:-60}}
+bash scripts/setup.sh clang libclang-rt-14-dev
+
+build=${MIRAVEL_FUZZ_BUILD_DIR:-build/fuzz}
+cmake --preset fuzz -B "$build" >/dev/null
+cmake --build "$build" --target fuzz_targets
+
+artifacts="$build/fuzz-artifacts"
+mkdir -p "$artifacts"
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+
+total=0
+failed=()
+report=()
+for target in "$build"/fuzz/*_fuzz; do
+  name=$(basename "$target" _fuzz)
+  cp -r "fuzz/corpus/$name" "$scratch/$name"
+  options=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1
+    -artifact_prefix="$artifacts/$name-")
+  [ -f "fuzz/$name.dict" ] && options+=(-dict="fuzz/$name.dict")
+  echo "== $name: ${seconds} s"
+  status=0
+  "$target" "${options[@]}" "$scratch/$name" >"$scratch/$name.log" 2>&1 || status=$?
+  runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$scratch/$name.log" | tail -n 1)
+  if [ "$status" -ne 0 ]; then
+    failed+=("$name")
+    tail -n 60 "$scratch/$name.log"
+    echo "!! $name failed (exit $status); the input is in $artifacts/"
+  fi
+  report+=("$(printf '%-14s %12s executions' "$name" "${runs:-?}")")
+  total=$((total + ${runs:-0}))
+done
+
+echo "== executions"
+printf '%s\n' "${report[@]}"
+printf '%-14s %12s executions\n' total "$total"
+if [ ${#failed[@]} -gt 0 ]; then
+  echo "failed: ${failed[*]}"
+  exit 1
+fi
