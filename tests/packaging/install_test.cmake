@@ -1,5 +1,7 @@
 # Installs the build into a scratch root under the prefix /usr and checks that
-# exactly the listed files land there and that the installed renderer runs.
+# exactly the listed files land there, that AppStream finds the installed
+# component whole (metainfo with its desktop entry) and that the installed
+# renderer runs.
 # cmake -DBUILD_DIR=... -DROOT=... -DMANIFEST=... -DVERSION=... -P install_test.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/packaging_checks.cmake)
 
@@ -7,6 +9,8 @@ file(REMOVE_RECURSE ${ROOT})
 set(ENV{DESTDIR} ${ROOT})
 run_checked(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix /usr)
 check_tree(${ROOT}/usr ${MANIFEST})
+require_program(appstreamcli appstreamcli appstream)
+run_checked(${appstreamcli} validate-tree --no-net --strict ${ROOT})
 check_render_runs(${ROOT}/usr/bin/miravel-render ${VERSION})
 
 file(READ ${ROOT}/usr/share/man/man1/miravel-render.1 page)
