@@ -3,7 +3,8 @@
 set -euo pipefail
 
 packages=(g++ cmake ninja-build qt6-base-dev libgl-dev fonts-dejavu-core
-  libgtest-dev libgmock-dev libbenchmark-dev "$@")
+  libgtest-dev libgmock-dev libbenchmark-dev
+  desktop-file-utils appstream dpkg-dev groff-base "$@")
 
 missing=()
 for p in "${packages[@]}"; do
