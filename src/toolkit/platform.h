@@ -1,0 +1,33 @@
+#pragma once
+// What the windows ask of the desktop beyond their own controls: the two modal
+// dialogs, the information sound and the end of the program. The windows reach
+// them only through this seam, so that a test can answer the dialogs, hear the
+// sound in its order among them, and see the program end.
+
+#include <QString>
+
+class QWidget;
+
+namespace miravel {
+
+class Platform {
+ public:
+  virtual ~Platform() = default;
+
+  // Modal input box with an empty default text: the typed text, or an empty
+  // text on Cancel. Line breaks in the prompt are CR LF or a lone LF.
+  virtual QString InputBox(QWidget* owner, const QString& prompt, const QString& title) = 0;
+
+  // Modal message box with the information icon and one OK button; returns
+  // when closed.
+  virtual void MsgBox(QWidget* owner, const QString& text, const QString& title) = 0;
+
+  // The information sound (MessageBeep with MB_ICONINFORMATION); returns at once.
+  virtual void MessageBeep() = 0;
+
+  // Stops the program: the event loop returns and the windows go with it,
+  // without their Unload handlers.
+  virtual void End() = 0;
+};
+
+}  // namespace miravel
