@@ -2,12 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QMouseEvent>
-#include <QSignalSpy>
-#include <QStyleOptionSlider>
 #include <QTest>
 #include <vector>
+
+#include "scroll_bar_driving.h"
 
 namespace miravel {
 namespace {
@@ -26,24 +24,7 @@ class ScrollBarTest : public testing::Test {
     QObject::connect(&bar, &ScrollBar::Change, &bar, [this] { changed.push_back(bar.Value()); });
   }
 
-  QRect Part(QStyle::SubControl part) const {
-    QStyleOptionSlider option;
-    option.initFrom(&bar);
-    option.orientation = Qt::Vertical;
-    option.minimum = bar.minimum();
-    option.maximum = bar.maximum();
-    option.sliderPosition = bar.sliderPosition();
-    option.sliderValue = bar.value();
-    option.singleStep = bar.singleStep();
-    option.pageStep = bar.pageStep();
-    option.upsideDown = false;
-    return bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, part, &bar);
-  }
-
-  void Mouse(QEvent::Type type, QPoint at, Qt::MouseButtons held) {
-    QMouseEvent event(type, at, bar.mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
-    QApplication::sendEvent(&bar, &event);
-  }
+  QRect Part(QStyle::SubControl part) const { return ScrollBarPart(bar, part); }
 
   ScrollBar bar;
   std::vector<int> scrolled;
@@ -68,26 +49,24 @@ TEST_F(ScrollBarTest, ValuesBeyondTheRangeAreTakenAsTheNearerEnd) {
 }
 
 TEST_F(ScrollBarTest, DragScrollsAllTheWayAndChangesOnceAtTheEnd) {
-  const QPoint grip = Part(QStyle::SC_ScrollBarSlider).center();
-  Mouse(QEvent::MouseButtonPress, grip, Qt::LeftButton);
-  for (int dy = 10; dy <= 60; dy += 10) Mouse(QEvent::MouseMove, grip + QPoint(0, dy), Qt::LeftButton);
+  std::vector<int> valuesWhileHeld;
+  std::size_t changesWhileHeld = 0;
+  DragScrollBox(bar, {10, 20, 30, 40, 50, 60}, [&] {
+    valuesWhileHeld.push_back(bar.value());
+    changesWhileHeld += changed.size();
+  });
   ASSERT_GE(scrolled.size(), 3u);
-  EXPECT_TRUE(changed.empty()) << "no Change while the box is held";
-  EXPECT_EQ(bar.value(), 180);
+  EXPECT_EQ(changesWhileHeld, 0u) << "no Change while the box is held";
+  EXPECT_EQ(valuesWhileHeld, std::vector<int>(6, 180)) << "the value stays while the box is held";
   for (std::size_t i = 1; i < scrolled.size(); ++i) EXPECT_GT(scrolled[i], scrolled[i - 1]);
   const int reached = scrolled.back();
   EXPECT_GT(reached, 180);
-  Mouse(QEvent::MouseButtonRelease, grip + QPoint(0, 60), Qt::NoButton);
-  EXPECT_EQ(changed, std::vector<int>{reached});
+  EXPECT_EQ(changed, std::vector<int>{reached}) << "one Change, when the box is let go";
   EXPECT_EQ(bar.Value(), reached);
 }
 
 TEST_F(ScrollBarTest, DragBackToTheStartChangesNothing) {
-  const QPoint grip = Part(QStyle::SC_ScrollBarSlider).center();
-  Mouse(QEvent::MouseButtonPress, grip, Qt::LeftButton);
-  Mouse(QEvent::MouseMove, grip + QPoint(0, 40), Qt::LeftButton);
-  Mouse(QEvent::MouseMove, grip, Qt::LeftButton);
-  Mouse(QEvent::MouseButtonRelease, grip, Qt::NoButton);
+  DragScrollBox(bar, {40, 0}, [] {});
   EXPECT_GE(scrolled.size(), 2u);
   EXPECT_TRUE(changed.empty());
   EXPECT_EQ(bar.Value(), 180);

@@ -1,0 +1,14 @@
+#include <QApplication>
+
+#include "toolkit/desktop_platform.h"
+#include "ui/program.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  // The program ends only through its own End: hiding or closing windows never ends it.
+  QApplication::setQuitOnLastWindowClosed(false);
+  miravel::DesktopPlatform platform;
+  miravel::Program program(platform);
+  program.Main();
+  return QApplication::exec();
+}

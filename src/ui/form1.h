@@ -1,0 +1,101 @@
+#pragma once
+// The operate window: every input of the figure and the menu bar. The window
+// reads and writes its controls and leaves the rest to others: the drawing to
+// the function it is given, the dialogs and the sound to the platform, the
+// File menu, the catalogue and its own closing to the program that owns it.
+
+#include <QMainWindow>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "minerals/catalogue.h"
+#include "minerals/mineral_target.h"
+#include "render/figure_settings.h"
+
+class QLabel;
+class QMenu;
+
+namespace miravel {
+
+class CheckBox;
+class MenuItem;
+class Platform;
+class ScrollBar;
+class TextBox;
+
+class Form1 : public QMainWindow, public FigureSettings, public MineralTarget {
+  Q_OBJECT
+
+ public:
+  // imageQuality is the program's ImageQuality, which the Image quality dialog
+  // sets; drawFigure draws the figure from this window's settings.
+  Form1(Platform& platform, std::int16_t& imageQuality, std::function<void()> drawFigure);
+  ~Form1() override;
+
+  TextBox* Text1(int index) const { return text1_.at(static_cast<std::size_t>(index)); }
+  QLabel* Label1(int index) const { return label1_.at(static_cast<std::size_t>(index)); }
+  CheckBox* Check1() const { return check1_; }
+  ScrollBar* VScroll1() const { return vScroll1_; }
+
+  MenuItem* MenuFileView() const { return menuFileView_; }
+  MenuItem* MenuFileData() const { return menuFileData_; }
+  MenuItem* MenuFileReplace() const { return menuFileReplace_; }
+  MenuItem* MenuFileExit() const { return menuFileExit_; }
+
+  // What the renderer reads.
+  std::string FieldText(int field) const override;
+  bool UseTwoV() const override;
+  bool GrayScale() const override;
+  std::int16_t ImageQuality() const override;
+
+  // What the catalogue writes and calls.
+  void SetFieldText(int index, const std::string& text) override;
+  bool AutoView() const override;
+  void DrawFigure() override;
+
+ signals:
+  // The user closes the window through its control box: its Unload handler.
+  void Unloading();
+  // A catalogue entry is chosen under "&Load Mineral Data...".
+  void MineralChosen(const miravel::MineralEntry& entry);
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void BuildControls(QWidget& client);
+  void BuildMenus();
+  QMenu* BuildCatalogueMenu(QWidget& parent);
+  void ConnectHandlers();
+
+  void VScroll1_Scroll();
+  void VScroll1_Change();
+  void Text1_LostFocus(int index);
+  void Check1_Click();
+  void MenuOptionGray_Click();
+  void MenuOptiionAuto_Click();
+  void MenuOptionImage_Click();
+  void MenuHelpAbout_Click();
+
+  Platform& platform_;
+  std::int16_t& imageQuality_;
+  std::function<void()> drawFigure_;
+
+  std::array<TextBox*, 8> text1_{};
+  std::array<QLabel*, 6> label1_{};
+  CheckBox* check1_ = nullptr;
+  ScrollBar* vScroll1_ = nullptr;
+
+  MenuItem* menuFileView_ = nullptr;
+  MenuItem* menuFileData_ = nullptr;
+  MenuItem* menuFileReplace_ = nullptr;
+  MenuItem* menuFileExit_ = nullptr;
+  MenuItem* menuOptionImage_ = nullptr;
+  MenuItem* menuOptionGray_ = nullptr;
+  MenuItem* menuOptiionAuto_ = nullptr;
+  MenuItem* menuHelpAbout_ = nullptr;
+};
+
+}  // namespace miravel

@@ -1,0 +1,32 @@
+#include "ui/form2.h"
+
+#include <QPainter>
+
+#include "toolkit/twips.h"
+
+namespace miravel {
+
+namespace {
+
+// The client area the window is made with, until its Load handler gives it the
+// surface's 300 × 300 pixels.
+constexpr float kDesignWidth = 4485.0f;  // twips
+constexpr float kDesignHeight = 4170.0f;
+
+}  // namespace
+
+// Fixed single border, a title bar without control box or maximise button.
+Form2::Form2() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+  setObjectName(QStringLiteral("Form2"));
+  setWindowTitle(QStringLiteral("View Window - Miravel"));
+  setFixedSize(PixelsX(kDesignWidth), PixelsY(kDesignHeight));
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void Form2::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), palette().window());
+  painter.drawImage(0, 0, surface_.image());
+}
+
+}  // namespace miravel
