@@ -1,12 +1,14 @@
 // Fuzz target for the conversion rules. The input is a field text; the numbers
 // for CInt, Int, Str and Format "0.000" are the value Val reads from it and the
 // raw bit patterns of its first bytes (a double from 8, a single and a 32-bit
-// integer from 4), so every value of those types can be reached.
+// integer from 4), so every value of those types can be reached. The text is
+// handed over in a heap block of its exact size, so a read past its end shows.
 
-#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,9 +20,7 @@
 namespace miravel::fuzz {
 namespace {
 
-bool AllDigits(std::string_view s) {
-  return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos;
-}
+bool AllDigits(std::string_view s) { return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos; }
 
 template <typename T>
 T BitsAt(const std::uint8_t* data) {
@@ -50,8 +50,7 @@ void CheckStrictNumber(std::string_view text) {
 void CheckCIntAndInt(double value) {
   const std::int16_t rounded = CInt(value);
   const std::int16_t reference = ReferenceCInt(value);
-  MIRAVEL_FUZZ_CHECK(rounded == reference, "CInt(%a = %.17g) gave %d, expected %d", value, value, rounded,
-                     reference);
+  MIRAVEL_FUZZ_CHECK(rounded == reference, "CInt(%a = %.17g) gave %d, expected %d", value, value, rounded, reference);
 
   const double whole = Int(value);
   if (std::isnan(value)) {
@@ -86,21 +85,23 @@ void CheckStr(float value) {
     return;
   }
 
-  MIRAVEL_FUZZ_CHECK(text.front() == (value < 0.0f ? '-' : ' '), "Str(%a) \"%s\" has the wrong sign",
-                     double{value}, text.c_str());
+  MIRAVEL_FUZZ_CHECK(text.front() == (value < 0.0f ? '-' : ' '), "Str(%a) \"%s\" has the wrong sign", double{value},
+                     text.c_str());
   const std::string_view body = std::string_view(text).substr(1);
   const std::size_t e = body.find('E');
   const std::string_view mantissa = body.substr(0, e);
   const std::size_t point = mantissa.find('.');
   std::string digits(mantissa.substr(0, point));
   if (point != std::string_view::npos) digits += mantissa.substr(point + 1);
-  MIRAVEL_FUZZ_CHECK(AllDigits(digits) && point != 0 && (point == std::string_view::npos || mantissa.back() != '0'),
-                     "Str(%a) \"%s\" is no plain decimal", double{value}, text.c_str());
+  // A zero before the point, and neither trailing zeros nor a trailing point after it.
+  const bool pointed = point != std::string_view::npos;
+  MIRAVEL_FUZZ_CHECK(
+      AllDigits(digits) && point != 0 && (!pointed || (mantissa.back() != '0' && mantissa.back() != '.')),
+      "Str(%a) \"%s\" is no plain decimal", double{value}, text.c_str());
   if (e != std::string_view::npos) {
     const std::string_view exponent = body.substr(e + 1);
     MIRAVEL_FUZZ_CHECK(exponent.size() >= 3 && (exponent[0] == '+' || exponent[0] == '-') &&
-                           AllDigits(exponent.substr(1)) && mantissa[0] != '0' &&
-                           (point == std::string_view::npos || point == 1),
+                           AllDigits(exponent.substr(1)) && mantissa[0] != '0' && (!pointed || point == 1),
                        "Str(%a) \"%s\" is no exponent form", double{value}, text.c_str());
   }
 
@@ -120,8 +121,8 @@ void CheckStr(float value) {
     MIRAVEL_FUZZ_CHECK(back == value, "Str(%a) \"%s\" reads back as %a", double{value}, text.c_str(), double{back});
   } else {
     const float expected = value < 0.0f ? -reference.value : reference.value;
-    MIRAVEL_FUZZ_CHECK(back == expected, "Str(%a) \"%s\" reads back as %a, its 7-digit rounding is %a",
-                       double{value}, text.c_str(), double{back}, double{expected});
+    MIRAVEL_FUZZ_CHECK(back == expected, "Str(%a) \"%s\" reads back as %a, its 7-digit rounding is %a", double{value},
+                       text.c_str(), double{back}, double{expected});
   }
 }
 
@@ -133,8 +134,7 @@ void CheckStrOfInteger(std::int32_t value) {
                      "Str(%d) gave \"%s\"", value, text.c_str());
   MIRAVEL_FUZZ_CHECK(std::strtoll(text.c_str(), nullptr, 10) == value, "Str(%d) gave \"%s\"", value, text.c_str());
   const std::string bare = CStr(value);
-  MIRAVEL_FUZZ_CHECK(bare == (value < 0 ? text : std::string(digits)), "CStr(%d) gave \"%s\"", value,
-                     bare.c_str());
+  MIRAVEL_FUZZ_CHECK(bare == (value < 0 ? text : std::string(digits)), "CStr(%d) gave \"%s\"", value, bare.c_str());
 }
 
 void CheckFormat000(double value) {

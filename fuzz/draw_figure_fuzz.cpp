@@ -3,8 +3,8 @@
 // drawing must do bounded work, give back every brush it made, leave the
 // caller's brush selected and the drawing width at 1.
 
+#include <array>
 #include <cstdint>
-#include <cstdlib>
 
 #include "figure_input.h"
 #include "fuzz_check.h"
@@ -34,8 +34,8 @@ void CheckMarks(const FigureReport& report, std::int16_t quality, bool grey) {
   std::array<int, 16> uses{};
   const GridMark* previous = nullptr;
   for (const GridMark& m : report.marks) {
-    MIRAVEL_FUZZ_CHECK(m.x >= 0 && m.x <= 300 && m.y >= 0 && m.y <= 300 && m.x % quality == 0 &&
-                           m.y % quality == 0 && InsideField(m.x, m.y),
+    MIRAVEL_FUZZ_CHECK(m.x >= 0 && m.x <= 300 && m.y >= 0 && m.y <= 300 && m.x % quality == 0 && m.y % quality == 0 &&
+                           InsideField(m.x, m.y),
                        "mark (%d, %d) is no grid point inside the field at quality %d", m.x, m.y, quality);
     MIRAVEL_FUZZ_CHECK(!previous || previous->y < m.y || (previous->y == m.y && previous->x < m.x),
                        "mark (%d, %d) out of scan order", m.x, m.y);
@@ -88,7 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   MIRAVEL_FUZZ_CHECK(report.inside == expected, "%d grid points visited at quality %d, %d inside the field",
                      report.inside, quality, expected);
   CheckMarks(report, quality, settings.grayScale);
-  MIRAVEL_FUZZ_CHECK(report.dots >= 0 && report.dots <= 4 && (report.hasFigure || report.dots == 0),
-                     "%d melatope dots", report.dots);
+  MIRAVEL_FUZZ_CHECK(report.dots >= 0 && report.dots <= 4 && (report.hasFigure || report.dots == 0), "%d melatope dots",
+                     report.dots);
   return 0;
 }

@@ -10,7 +10,7 @@
 namespace miravel::fuzz {
 
 [[noreturn]] [[gnu::format(printf, 4, 5)]] void Fail(const char* condition, const char* file, int line,
-                                                    const char* format, ...);
+                                                     const char* format, ...);
 
 // A text in a heap block of exactly its own size, so that a read past its end
 // is a heap overflow for AddressSanitizer.
