@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test twice: in the
 # release build and in the AddressSanitizer + UndefinedBehaviorSanitizer build.
-# MIRAVEL_WERROR=1 turns compiler warnings into errors (as CI does).
+# Then each fuzz target runs for a bounded time (MIRAVEL_FUZZ_SECONDS, 20 s by
+# default). MIRAVEL_WERROR=1 turns compiler warnings into errors (as CI does).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -12,3 +13,5 @@ for preset in release asan; do
   echo "== ${prefix}${preset}"
   cmake --workflow --preset "${prefix}${preset}"
 done
+echo "== fuzz"
+bash scripts/fuzz.sh "${MIRAVEL_FUZZ_SECONDS:-20}"
