@@ -13,9 +13,7 @@ ScrollBar::ScrollBar(QWidget* parent) : QScrollBar(Qt::Vertical, parent) {
   connect(this, &QAbstractSlider::valueChanged, this, &ScrollBar::Change);
 }
 
-std::int16_t ScrollBar::Value() const {
-  return static_cast<std::int16_t>(isSliderDown() ? sliderPosition() : value());
-}
+std::int16_t ScrollBar::Value() const { return static_cast<std::int16_t>(isSliderDown() ? sliderPosition() : value()); }
 
 void ScrollBar::SetValue(int value) { setValue(std::clamp(value, minimum(), maximum())); }
 

@@ -3,6 +3,8 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLayout>
+#include <algorithm>
+#include <utility>
 
 #include "toolkit/check_box.h"
 #include "toolkit/line.h"
@@ -21,8 +23,6 @@ struct Place {
 
 constexpr float kClientWidth = 2625.0f;  // twips
 constexpr float kClientHeight = 4890.0f;
-constexpr float kDesignLeft = 1020.0f;
-constexpr float kDesignTop = 1860.0f;
 
 struct FieldSpec {
   Place at;
@@ -121,7 +121,6 @@ Form1::Form1(Platform& platform, std::int16_t& imageQuality, std::function<void(
   // Fixed single border: the window is as large as its menu bar and client area.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   layout()->activate();
-  move(PixelsX(kDesignLeft), PixelsY(kDesignTop));
   ConnectHandlers();
 }
 
@@ -160,7 +159,8 @@ void Form1::BuildControls(QWidget& client) {
   check1_->setObjectName(QStringLiteral("Check1"));
   PlaceControl(*check1_, kCheck1.left, kCheck1.top, kCheck1.width, kCheck1.height);
 
-  for (const LineSpec& line : kLines) AddLine(client, QString::fromLatin1(line.name), line.x1, line.y1, line.x2, line.y2);
+  for (const LineSpec& line : kLines)
+    AddLine(client, QString::fromLatin1(line.name), line.x1, line.y1, line.x2, line.y2);
 
   // Tab order: the scroll bar, the index and 2V fields, the check box, then
   // the radius, direction and rotation fields.

@@ -24,9 +24,9 @@ const QString kImagePrompt = QStringLiteral(
     "   :\r\n"
     "10) Coarse");
 
-const QString kAboutText = QStringLiteral(
-    "Miravel " MIRAVEL_VERSION "\n"
-    "Draws the interference figure of a crystal in convergent light between crossed polarisers.");
+const QString kAboutText = QStringLiteral("Miravel " MIRAVEL_VERSION
+                                          "\n"
+                                          "Draws the interference figures of crystals.");
 
 QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
 

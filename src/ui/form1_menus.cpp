@@ -59,7 +59,8 @@ QMenu* Form1::BuildCatalogueMenu(QWidget& parent) {
     QMenu* groupMenu = load->addMenu(QString::fromUtf8(group.caption));
     groupMenu->setObjectName(QString::fromLatin1(group.menuName));
     for (const MineralEntry& entry : group.entries) {
-      auto* item = new MenuItem(QString::fromLatin1(entry.menuName), QString::fromUtf8(entry.caption), kNoTick, groupMenu);
+      auto* item =
+          new MenuItem(QString::fromLatin1(entry.menuName), QString::fromUtf8(entry.caption), kNoTick, groupMenu);
       groupMenu->addAction(item);
       connect(item, &MenuItem::Click, this, [this, &entry] { emit MineralChosen(entry); });
     }

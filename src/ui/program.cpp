@@ -59,12 +59,10 @@ void Program::ToggleWindow(MenuItem& item, QWidget& window) {
 std::unique_ptr<Form1> Program::CreateForm1() {
   auto form1 = std::make_unique<Form1>(platform_, imageQuality_, [this] { DrawFigure(); });
   Form1& f = *form1;
-  QObject::connect(f.MenuFileView(), &MenuItem::Click, &f, [this] {
-    ToggleWindow(*form1_->MenuFileView(), form2_.Load());
-  });
-  QObject::connect(f.MenuFileData(), &MenuItem::Click, &f, [this] {
-    ToggleWindow(*form1_->MenuFileData(), form3_.Load());
-  });
+  QObject::connect(f.MenuFileView(), &MenuItem::Click, &f,
+                   [this] { ToggleWindow(*form1_->MenuFileView(), form2_.Load()); });
+  QObject::connect(f.MenuFileData(), &MenuItem::Click, &f,
+                   [this] { ToggleWindow(*form1_->MenuFileData(), form3_.Load()); });
   QObject::connect(f.MenuFileReplace(), &MenuItem::Click, &f, [this] { ArrangeWindows(); });
   QObject::connect(f.MenuFileExit(), &MenuItem::Click, &f, [this] { End(); });
   QObject::connect(&f, &Form1::Unloading, &f, [this] { Form1_Unload(); });

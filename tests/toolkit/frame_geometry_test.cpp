@@ -37,8 +37,8 @@ TEST(Twips, ControlsGoToTheNearestPixels) {
   QWidget parent;
   QWidget control(&parent);
   PlaceControl(control, 630.0f, 400.0f, 960.0f, 420.0f);
-  EXPECT_EQ(control.geometry(), QRect(qRound(630.0f / t.x), qRound(400.0f / t.y), qRound(960.0f / t.x),
-                                      qRound(420.0f / t.y)));
+  EXPECT_EQ(control.geometry(),
+            QRect(qRound(630.0f / t.x), qRound(400.0f / t.y), qRound(960.0f / t.x), qRound(420.0f / t.y)));
   // Half a pixel rounds up: 7.5 twips at 15 twips per pixel is one pixel.
   EXPECT_EQ(PixelsX(t.x * 2.5f), 3);
 }

@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QLineEdit>
 #include <QTest>
 #include <QVBoxLayout>
 #include <memory>

@@ -46,8 +46,7 @@ struct RotationCase {
   int drawings;
 };
 
-class LeavingTheRotationField : public Form1Test,
-                                public testing::WithParamInterface<std::tuple<RotationCase, bool>> {};
+class LeavingTheRotationField : public Form1Test, public testing::WithParamInterface<std::tuple<RotationCase, bool>> {};
 
 TEST_P(LeavingTheRotationField, MovesTheScrollBarToTheRoundedValue) {
   const auto& [c, autoView] = GetParam();
@@ -62,7 +61,7 @@ TEST_P(LeavingTheRotationField, MovesTheScrollBarToTheRoundedValue) {
 
 const RotationCase kRotationCases[] = {
     {"200", 200, "200", 1},
-    {"45.5", 46, "46", 1},     // ties to even
+    {"45.5", 46, "46", 1},  // ties to even
     {"46.5", 46, "46", 1},
     {"180.4", 180, "180.4", 0},  // the present value: the field keeps the text
     {"x12", 0, "0", 1},          // no leading number reads as 0
@@ -151,7 +150,7 @@ TEST_P(TickingUse2V, FillsThe2VFieldFromTheIndices) {
 const TwoVCase kTwoVCases[] = {
     {"1.715", "1.722", "1.73", "86.55"},
     {"1.651", "1.653", "1.659", "60.17"},
-    {"1.544", "1.544", "1.553", "0"},  // alpha = beta: zero, never "-0"
+    {"1.544", "1.544", "1.553", "0"},    // alpha = beta: zero, never "-0"
     {"1.486", "1.658", "1.658", "180"},  // beta = gamma
     // Beta outside alpha to gamma has no optic angle: a clear dash, which
     // reads as 0 at the next drawing.
@@ -212,9 +211,8 @@ TEST_P(ImageQualityDialog, SetsAnyWholeNumberButZero) {
 }
 
 const QualityCase kQualityCases[] = {
-    {"3", 3},    {"2.5", 2},  {"7x", 7},        {" 12", 12},       {"0", 5},
-    {"abc", 5},  {"", 5},     {"-3", -3},       {"99999", 32767},  {"-1e9", -32768},
-    {"0.4", 5},  // rounds to 0: kept
+    {"3", 3}, {"2.5", 2}, {"7x", 7},        {" 12", 12},      {"0", 5},   {"abc", 5},
+    {"", 5},  {"-3", -3}, {"99999", 32767}, {"-1e9", -32768}, {"0.4", 5},  // rounds to 0: kept
 };
 
 INSTANTIATE_TEST_SUITE_P(Answers, ImageQualityDialog, testing::ValuesIn(kQualityCases),

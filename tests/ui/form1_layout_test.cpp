@@ -184,8 +184,7 @@ TEST_F(Form1Test, MenuBarAsDesigned) {
               {"MenuHyphen3", "-", 0},
               {"MenuOptionGray", "&Gray scale", 1},
               {"MenuOptiionAuto", "&Auto view", 1}});
-  ExpectMenu(form.findChild<QMenu*>(QStringLiteral("MenuHelp")), "&Help",
-             {{"MenuHelpAbout", "&About Miravel", 0}});
+  ExpectMenu(form.findChild<QMenu*>(QStringLiteral("MenuHelp")), "&Help", {{"MenuHelpAbout", "&About Miravel", 0}});
   for (const QAction* action : form.findChildren<QAction*>()) {
     EXPECT_TRUE(action->shortcut().isEmpty()) << action->objectName().toStdString();
   }

@@ -34,9 +34,9 @@ class ProgramTest : public testing::Test {
 
   // Where the arrangement rules put the windows, for their outer sizes now.
   bool StandWhereArranged() {
-    const WindowPlaces at = PlaceWindows({FrameHeight(F1()), FrameWidth(F2()), FrameHeight(F2()), FrameWidth(F3()),
-                                          FrameHeight(F3())},
-                                         ScreenWidthTwips(), ScreenHeightTwips());
+    const WindowPlaces at =
+        PlaceWindows({FrameHeight(F1()), FrameWidth(F2()), FrameHeight(F2()), FrameWidth(F3()), FrameHeight(F3())},
+                     ScreenWidthTwips(), ScreenHeightTwips());
     return F1().pos() == QPoint(PixelsX(at.form1Left), PixelsY(at.form1Top)) &&
            F2().pos() == QPoint(PixelsX(at.form2Left), PixelsY(at.form2Top)) &&
            F3().pos() == QPoint(PixelsX(at.form3Left), PixelsY(at.form3Top));
