@@ -5,6 +5,8 @@
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  // Lets the desktop match the windows to the installed desktop entry.
+  QGuiApplication::setDesktopFileName(QStringLiteral("io.github.miravel.Miravel"));
   // The program ends only through its own End: hiding or closing windows never ends it.
   QApplication::setQuitOnLastWindowClosed(false);
   miravel::DesktopPlatform platform;

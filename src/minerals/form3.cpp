@@ -6,6 +6,7 @@
 #include <QString>
 #include <cmath>
 
+#include "icons/program_icon.h"
 #include "minerals/range_text.h"
 
 namespace miravel {
@@ -52,6 +53,7 @@ QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
 
 Form3::Form3(QWidget* parent) : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   setWindowTitle(QStringLiteral("Data Window - Miravel"));
+  setWindowIcon(ProgramIcon());
   const double twipsPerPixelX = 1440.0 / logicalDpiX();
   const double twipsPerPixelY = 1440.0 / logicalDpiY();
   auto x = [&](int twips) { return static_cast<int>(std::lround(twips / twipsPerPixelX)); };

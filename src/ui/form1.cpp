@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "icons/program_icon.h"
 #include "toolkit/check_box.h"
 #include "toolkit/line.h"
 #include "toolkit/menu_item.h"
@@ -111,6 +112,7 @@ Form1::Form1(Platform& platform, std::int16_t& imageQuality, std::function<void(
       drawFigure_(std::move(drawFigure)) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Operate Window - Miravel"));
+  setWindowIcon(ProgramIcon());
   auto* client = new QWidget(this);
   client->setObjectName(QStringLiteral("Form1Client"));
   client->setFixedSize(PixelsX(kClientWidth), PixelsY(kClientHeight));
