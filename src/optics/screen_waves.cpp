@@ -1,0 +1,65 @@
+#include "optics/screen_waves.h"
+
+#include <cmath>
+
+#include "optics/section_indices.h"
+
+namespace miravel {
+
+namespace {
+
+// x·D·y for the symmetric tensor D.
+double Form(const double (&D)[3][3], const Vec3& a, const Vec3& b) {
+  return a.x * (D[0][0] * b.x + D[0][1] * b.y + D[0][2] * b.z) +
+         a.y * (D[1][0] * b.x + D[1][1] * b.y + D[1][2] * b.z) +
+         a.z * (D[2][0] * b.x + D[2][1] * b.y + D[2][2] * b.z);
+}
+
+}  // namespace
+
+ScreenFrame ScreenFrameAt(std::int32_t x, std::int32_t y, float R, const ViewTrig& view) {
+  const double b = x - 150, c = y - 150;
+  const double cosPsi = view.cosPsi, sinPsi = view.sinPsi;
+  const double perR = 1.0 / double{R};
+  const double h = (cosPsi * b + sinPsi * c) * perR;
+  const double m = (-sinPsi * b + cosPsi * c) * perR;
+  const double hh = h * h, mm = m * m, k = 1.0 / (1.0 + hh + mm);
+  ScreenFrame f;
+  f.s = {2.0 * h * k, 2.0 * m * k, (1.0 - hh - mm) * k};
+  const Vec3 p{(1.0 + mm - hh) * k, -2.0 * h * m * k, -2.0 * h * k};
+  const Vec3 q{-2.0 * h * m * k, (1.0 + hh - mm) * k, -2.0 * m * k};
+  // Screen x is cos ψ along h and −sin ψ along m; screen y sin ψ and cos ψ.
+  f.alongX = {cosPsi * p.x - sinPsi * q.x, cosPsi * p.y - sinPsi * q.y, cosPsi * p.z - sinPsi * q.z};
+  f.alongY = {sinPsi * p.x + cosPsi * q.x, sinPsi * p.y + cosPsi * q.y, sinPsi * p.z + cosPsi * q.z};
+  return f;
+}
+
+ViewedIndicatrix ViewIndicatrix(float alpha, float beta, float gamma, float R, const ViewTrig& view) {
+  const DirectionTrig& t = view.pole;
+  // Columns e1, e2, N of the frame in crystal components.
+  const double F[3][3] = {{t.cosPol * t.cosAz, -t.sinAz, t.sinPol * t.cosAz},
+                          {t.cosPol * t.sinAz, t.cosAz, t.sinPol * t.sinAz},
+                          {-t.sinPol, 0.0, t.cosPol}};
+  const double a = alpha, b = beta, g = gamma;
+  const double u[3] = {1.0 / (a * a), 1.0 / (b * b), 1.0 / (g * g)};
+  ViewedIndicatrix v;
+  v.R = R;
+  v.view = view;
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j)
+      for (int k = 0; k < 3; ++k) v.D[i][j] += F[k][i] * u[k] * F[k][j];
+  return v;
+}
+
+PixelWaves WavesAtPixel(std::int32_t x, std::int32_t y, const ViewedIndicatrix& v) {
+  const ScreenFrame f = ScreenFrameAt(x, y, v.R, v.view);
+  const SectionWaves waves =
+      SectionIndices(Form(v.D, f.alongX, f.alongX), Form(v.D, f.alongY, f.alongY), 2.0 * Form(v.D, f.alongX, f.alongY));
+  PixelWaves out;
+  out.birefringence = waves.birefringence;
+  out.cosR = f.s.z;
+  out.slow = {waves.slowU, waves.slowV};
+  return out;
+}
+
+}  // namespace miravel

@@ -1,0 +1,101 @@
+// The colour figure as a drawing: the field it fills, the fields it reads,
+// and the complement of crossed and parallel polars pixel by pixel.
+#include <gtest/gtest.h>
+
+#include "colour_fixture.h"
+#include "render/draw_figure.h"
+
+namespace miravel {
+namespace {
+
+using namespace colour_checks;
+
+const View kMuscovite{"1.563", "1.596", "1.601", "90", "0", "180"};
+
+QImage EmptyField() {
+  ViewSurface surface;
+  ClearView(surface);
+  return surface.image();
+}
+
+// Outside the white inside of the cleared field nothing changes: the
+// background and the black outline are the cleared field's; inside, the
+// crossed figure has dark isogyres and bright colours.
+TEST(ColourFigure, FillsTheInsideOfTheClearedField) {
+  const QImage empty = EmptyField();
+  const QImage image = Draw(kMuscovite, {});
+  ASSERT_EQ(image.size(), QSize(300, 300));
+  EXPECT_EQ(image.format(), QImage::Format_RGB32);
+  int inside = 0, dark = 0, bright = 0;
+  for (int y = 0; y < 300; ++y) {
+    for (int x = 0; x < 300; ++x) {
+      const bool strictlyInside = (x - 150) * (x - 150) + (y - 150) * (y - 150) < 22500;
+      if (empty.pixel(x, y) != ViewSurface::kFill) {
+        EXPECT_EQ(image.pixel(x, y), empty.pixel(x, y)) << x << "," << y;
+        continue;
+      }
+      EXPECT_TRUE(strictlyInside) << x << "," << y;
+      ++inside;
+      const double Y = Luminance(LinearAt(image, x, y));
+      dark += Y < 0.01;
+      bright += Y > 0.3;
+    }
+  }
+  EXPECT_GT(inside, 69000);
+  EXPECT_GT(dark, 1000);
+  EXPECT_GT(bright, 10000);
+}
+
+TEST(ColourFigure, RadiusTextsWithoutAFigureLeaveTheEmptyField) {
+  const QImage empty = EmptyField();
+  for (const char* radius : {"abc", "", "0", "180", "-180", "40 degrees", "1e400"}) {
+    View v = kMuscovite;
+    v.radius = radius;
+    EXPECT_EQ(Draw(v, {}), empty) << '"' << radius << '"';
+  }
+  View blanks = kMuscovite;
+  blanks.radius = " 40 ";
+  EXPECT_EQ(Draw(blanks, {}), Draw(kMuscovite, {}));
+}
+
+// The indices are always read, whatever "Use 2V" and the 2V field say; the
+// other fields go through Val.
+TEST(ColourFigure, ReadsTheThreeIndicesWhateverUseTwoVSays) {
+  const QImage reference = Draw(kMuscovite, {});
+  SettingsValues fields = FieldsOf(kMuscovite);
+  fields.useTwoV = true;
+  fields.text[kTwoVField] = "12";
+  EXPECT_EQ(DrawColourFigure(fields, {}), reference);
+  fields.text[kThetaField] = "90 deg";
+  fields.text[kAlphaField] = " 1.563x";
+  EXPECT_EQ(DrawColourFigure(fields, {}), reference);
+}
+
+// Parallel polars pass what crossed polars stop: the two add up to the open
+// white at every pixel, in linear light, with and without a plate and in
+// both lights. The 8-bit codes leave at most about 0.01 of the white.
+TEST(ColourFigure, CrossedAndParallelAddUpToTheOpenWhite) {
+  for (const ColourSettings::Plate plate : {ColourSettings::None, ColourSettings::Gypsum, ColourSettings::Mica}) {
+    for (const ColourSettings::Light light : {ColourSettings::White, ColourSettings::Sodium}) {
+      ColourSettings crossed;
+      crossed.plate = plate;
+      crossed.light = light;
+      ColourSettings parallel = crossed;
+      parallel.parallel = true;
+      const QImage a = Draw(kMuscovite, crossed), b = Draw(kMuscovite, parallel);
+      const QImage empty = EmptyField();
+      for (int y = 0; y < 300; y += 3) {
+        for (int x = 0; x < 300; x += 3) {
+          if (empty.pixel(x, y) != ViewSurface::kFill) continue;
+          const LinearRgb p = LinearAt(a, x, y), q = LinearAt(b, x, y);
+          ASSERT_NEAR(p.r + q.r, 1.0, 0.012) << x << "," << y;
+          ASSERT_NEAR(p.g + q.g, 1.0, 0.012) << x << "," << y;
+          ASSERT_NEAR(p.b + q.b, 1.0, 0.012) << x << "," << y;
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace miravel
