@@ -102,9 +102,10 @@ std::string ReferenceFormat000(double value) {
       ++rounded[i - 1];
     }
   }
-  rounded.insert(rounded.size() - 3, ".");
-  const bool zero = rounded.find_first_not_of("0.") == std::string::npos;
-  return (value < 0.0 && !zero ? "-" : "") + rounded;
+  const bool zero = rounded.find_first_not_of('0') == std::string::npos;
+  std::string out = value < 0.0 && !zero ? "-" : "";
+  out.append(rounded, 0, rounded.size() - 3).append(".").append(rounded, rounded.size() - 3, 3);
+  return out;
 }
 
 bool SameDouble(double a, double b) { return a == b && std::signbit(a) == std::signbit(b); }
