@@ -71,6 +71,44 @@ TEST(ColourFigure, ReadsTheThreeIndicesWhateverUseTwoVSays) {
   EXPECT_EQ(DrawColourFigure(fields, {}), reference);
 }
 
+// Texts outside the optics' domain (no index, a negative or enormous one,
+// radii of view beyond 90°, where part of the field looks back through the
+// crystal) still give a drawing, and leave the outside of the field alone.
+TEST(ColourFigure, InputsOutsideTheDomainStillDraw) {
+  const QImage empty = EmptyField();
+  struct Case {
+    View view;
+    ColourSettings colour;
+  };
+  ColourSettings sodium;
+  sodium.light = ColourSettings::Sodium;
+  ColourSettings thin;
+  thin.thicknessUm = 0.0;
+  const Case cases[] = {{{"0", "0", "0"}, {}},
+                        {{"abc", "1.5", "1.6"}, {}},
+                        {{"-1.5", "1.6", "1.7"}, sodium},
+                        {{"1.5", "1.6", "1e30"}, {}},
+                        {{"1.7", "1.6", "1.5"}, {}},
+                        {{"1.563", "1.596", "1.601", "90", "0", "180", "120"}, {}},
+                        {{"1.563", "1.596", "1.601", "20", "30", "40", "179.9"}, sodium},
+                        {{"1.563", "1.596", "1.601", "1e9", "-1e9", "1e20"}, {}},
+                        {{"1.563", "1.596", "1.601"}, thin}};
+  for (const Case& c : cases) {
+    const QImage image = Draw(c.view, c.colour);
+    ASSERT_EQ(image.size(), QSize(300, 300));
+    for (int y = 0; y < 300; y += 7) {
+      for (int x = 0; x < 300; x += 7) {
+        if (empty.pixel(x, y) != ViewSurface::kFill) {
+          ASSERT_EQ(image.pixel(x, y), empty.pixel(x, y));
+        }
+      }
+    }
+  }
+  // A section of no thickness retards nothing: black between crossed polars.
+  const QImage none = Draw({"1.563", "1.596", "1.601"}, thin);
+  EXPECT_EQ(none.pixel(200, 100), qRgb(0, 0, 0));
+}
+
 // Parallel polars pass what crossed polars stop: the two add up to the open
 // white at every pixel, in linear light, with and without a plate and in
 // both lights. The 8-bit codes leave at most about 0.01 of the white.
