@@ -156,8 +156,8 @@ TEST_P(GypsumPlate, QuadrantColoursShowTheOpticSign) {
 
 // Uniaxial, along the optic axis: positive (quartz, zircon) blue in NE and SW,
 // negative (calcite, nepheline) the reverse; the stage does not matter. The
-// thicknesses put about 100 to 200 nm of retardation at the points, the
-// first-order range in which the rule is read.
+// thicknesses and points give about 100 nm of retardation there, the first
+// order in which the rule is read.
 // Biaxial acute-bisectrix figures, positive diopside (Bxa = Z) and negative
 // muscovite (Bxa = X), in the 45° positions. With the optic plane NW–SE
 // (ψ = 225) the region between the isogyres, across the plane, takes the
@@ -168,12 +168,12 @@ TEST_P(GypsumPlate, QuadrantColoursShowTheOpticSign) {
 INSTANTIATE_TEST_SUITE_P(
     CatalogueMinerals, GypsumPlate,
     testing::Values(
-        SignCase{"quartz +", {"1.544", "1.544", "1.553"}, 150.0, Quadrants(50, Tint::Blue)},
-        SignCase{"quartz + turned", {"1.544", "1.544", "1.553", "0", "0", "20"}, 150.0, Quadrants(50, Tint::Blue)},
-        SignCase{"zircon +", {"1.941", "1.941", "1.992"}, 30.0, Quadrants(50, Tint::Blue)},
-        SignCase{"calcite -", {"1.486", "1.658", "1.658", "90", "0"}, 30.0, Quadrants(25, Tint::Yellow)},
-        SignCase{"calcite - turned", {"1.486", "1.658", "1.658", "90", "0", "300"}, 30.0, Quadrants(25, Tint::Yellow)},
-        SignCase{"nepheline -", {"1.535", "1.538", "1.538", "90", "0"}, 500.0, Quadrants(50, Tint::Yellow)},
+        SignCase{"quartz +", {"1.544", "1.544", "1.553"}, 150.0, Quadrants(40, Tint::Blue)},
+        SignCase{"quartz + turned", {"1.544", "1.544", "1.553", "0", "0", "20"}, 150.0, Quadrants(40, Tint::Blue)},
+        SignCase{"zircon +", {"1.941", "1.941", "1.992"}, 30.0, Quadrants(40, Tint::Blue)},
+        SignCase{"calcite -", {"1.486", "1.658", "1.658", "90", "0"}, 30.0, Quadrants(20, Tint::Yellow)},
+        SignCase{"calcite - turned", {"1.486", "1.658", "1.658", "90", "0", "300"}, 30.0, Quadrants(20, Tint::Yellow)},
+        SignCase{"nepheline -", {"1.535", "1.538", "1.538", "90", "0"}, 500.0, Quadrants(40, Tint::Yellow)},
         SignCase{"diopside + plane NW-SE",
                  {"1.679", "1.686", "1.708", "0", "0", "225", "60"},
                  15.0,
