@@ -12,11 +12,10 @@ SectionWaves SectionIndices(double A, double B, double C) {
   const double lambdaSlow = m - h, lambdaFast = m + h;
   SectionWaves w;
   const double rootSlow = std::sqrt(lambdaSlow), rootFast = std::sqrt(lambdaFast);
-  const double perProduct = 1.0 / (rootSlow * rootFast);
-  w.nSlow = rootFast * perProduct;
-  w.nFast = rootSlow * perProduct;
+  w.nSlow = 1.0 / rootSlow;
+  w.nFast = 1.0 / rootFast;
   // 1/√λs − 1/√λf = (λf − λs) / ((√λf + √λs)·√λf·√λs), with λf − λs = 2h.
-  w.birefringence = 2.0 * h * perProduct / (rootFast + rootSlow);
+  w.birefringence = 2.0 * h / ((rootFast + rootSlow) * rootFast * rootSlow);
   if (h == 0.0) return w;
   // Eigenvector of λs from whichever row of (form − λs) is better conditioned:
   // (C/2, λs − A) when A ≥ B, (B − λs, −C/2) otherwise. Its length is at
