@@ -7,6 +7,7 @@
 #include "optics/optic_angle.h"
 #include "optics/view_geometry.h"
 #include "optics/vibration.h"
+#include "render/field_reading.h"
 #include "render/grid_scan.h"
 #include "text/conversions.h"
 
@@ -16,20 +17,6 @@ namespace {
 
 constexpr QRgb kBlackRgb = 0xFF000000u;
 constexpr QRgb kBlueRgb = 0xFF0000FFu;
-
-Single DegreesToRadians(double degrees) { return degrees * kPi / 180.0; }
-
-// The radius of view must leave a field to scan: a number strictly between
-// 0 and 180 degrees in magnitude whose projection scale is finite and non-zero.
-std::optional<float> FieldScaleOf(const std::string& radiusText) {
-  const std::optional<double> radius = StrictNumber(radiusText);
-  if (!radius) return std::nullopt;
-  const Single rho = *radius;
-  if (!std::isfinite(rho.f()) || rho == 0.0 || std::fabs(rho.f()) >= 180.0f) return std::nullopt;
-  const float R = FieldScale(rho.f());
-  if (!std::isfinite(R) || R == 0.0f) return std::nullopt;
-  return R;
-}
 
 // The brushes of one grey drawing: brush k has the colour RGB(16k, 16k, 16k).
 std::array<BrushHandle, 16> CreateGreyBrushes(ViewSurface& surface) {
@@ -54,7 +41,7 @@ FigureReport DrawFigure(const FigureSettings& settings, ViewSurface& surface, bo
   FigureReport report;
   FigureInputs in;
   if (settings.UseTwoV()) {
-    in.twoV = DegreesToRadians(Val(settings.FieldText(kTwoVField))).f();
+    in.twoV = DegreesToRadians(Val(settings.FieldText(kTwoVField)));
     in.useIndices = false;
   } else {
     in.alpha = Single(Val(settings.FieldText(kAlphaField))).f();
@@ -68,10 +55,10 @@ FigureReport DrawFigure(const FigureSettings& settings, ViewSurface& surface, bo
   std::array<BrushHandle, 16> brushes{};
   if (grey) brushes = CreateGreyBrushes(surface);
 
-  const float psi = DegreesToRadians(Val(settings.FieldText(kRotationField))).f();
+  const float psi = DegreesToRadians(Val(settings.FieldText(kRotationField)));
   const std::optional<float> R = FieldScaleOf(settings.FieldText(kRadiusField));
-  const float phi = DegreesToRadians(Val(settings.FieldText(kPhiField))).f();
-  const float theta = DegreesToRadians(Val(settings.FieldText(kThetaField))).f();
+  const float phi = DegreesToRadians(Val(settings.FieldText(kPhiField)));
+  const float theta = DegreesToRadians(Val(settings.FieldText(kThetaField)));
   const std::int16_t quality = settings.ImageQuality();
 
   if (R) {
