@@ -12,6 +12,7 @@ using testing_support::Figure;
 using testing_support::kBlack;
 using testing_support::kBlue;
 using testing_support::kWhite;
+using testing_support::MarkAt;
 
 TEST(DrawFigure, StartUpSettingsGiveTheBlackCross) {
   Figure f;
@@ -33,9 +34,7 @@ TEST(DrawFigure, StartUpSettingsGiveTheBlackCross) {
   EXPECT_EQ(f.At(100, 100), kWhite);
   EXPECT_EQ(f.At(200, 230), kWhite);
   // The centre square is black, under the two coinciding dots.
-  const auto centre = std::find_if(r.marks.begin(), r.marks.end(), [](const GridMark& m) { return m.x == 150 && m.y == 150; });
-  ASSERT_NE(centre, r.marks.end());
-  EXPECT_EQ(centre->k, GridMark::kBlack);
+  EXPECT_EQ(MarkAt(r, 150, 150), GridMark::kBlack);
   EXPECT_EQ(f.At(150, 150), kBlue);
   EXPECT_EQ(f.At(157, 150), kBlack) << "the neighbouring square shows beyond the dot";
 }
@@ -59,16 +58,10 @@ TEST(DrawFigure, QuartzFromTheIndicesPaintsThreeHundredTwentyFourPoints) {
   EXPECT_EQ(r.mode, DrawMode::IndicesBlack);
   EXPECT_EQ(r.inside, 2809);
   EXPECT_EQ(r.painted, 324);
-  const auto centre = std::find_if(r.marks.begin(), r.marks.end(), [](const GridMark& m) { return m.x == 150 && m.y == 150; });
-  ASSERT_NE(centre, r.marks.end());
-  EXPECT_EQ(centre->k, GridMark::kUnpainted) << "no birefringence along the optic axis";
+  EXPECT_EQ(MarkAt(r, 150, 150), GridMark::kUnpainted) << "no birefringence along the optic axis";
   EXPECT_EQ(f.At(150, 150), kBlue);
   // One square wide near the centre.
-  const auto k = [&](int x, int y) {
-    for (const GridMark& m : r.marks)
-      if (m.x == x && m.y == y) return m.k;
-    return std::int16_t{99};
-  };
+  const auto k = [&](int x, int y) { return MarkAt(r, x, y); };
   EXPECT_EQ(k(150, 140), GridMark::kBlack);
   EXPECT_EQ(k(145, 140), GridMark::kUnpainted);
   EXPECT_EQ(k(155, 140), GridMark::kUnpainted);

@@ -27,6 +27,13 @@ struct Figure {
   QRgb At(int x, int y) const { return surface.image().pixel(x, y) | 0xFF000000u; }
 };
 
+// What became of grid point (x, y); 99 when the drawing did not visit it.
+inline std::int16_t MarkAt(const FigureReport& report, int x, int y) {
+  for (const GridMark& m : report.marks)
+    if (m.x == x && m.y == y) return m.k;
+  return 99;
+}
+
 inline constexpr QRgb kBlack = 0xFF000000u;
 inline constexpr QRgb kBlue = 0xFF0000FFu;
 inline constexpr QRgb kWhite = 0xFFFFFFFFu;
