@@ -1,8 +1,11 @@
 #include "ui/form2.h"
 
+#include <QMenu>
 #include <QPainter>
 
+#include "toolkit/menu_item.h"
 #include "toolkit/twips.h"
+#include "ui/figure_menu.h"
 
 namespace miravel {
 
@@ -21,6 +24,10 @@ Form2::Form2() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::Win
   setWindowTitle(QStringLiteral("View Window - Miravel"));
   setFixedSize(PixelsX(kDesignWidth), PixelsY(kDesignHeight));
   setAttribute(Qt::WA_OpaquePaintEvent);
+  QMenu& menu = AddContextMenu(*this, "MenuView");
+  menuViewCopy_ = AddCopyFigureItem(menu, "MenuViewCopy", [this] { return surface_.image(); });
+  menuViewColour_ = new MenuItem(QStringLiteral("MenuViewColour"), QStringLiteral("&Colour window"), false, &menu);
+  menu.addAction(menuViewColour_);
 }
 
 void Form2::paintEvent(QPaintEvent*) {

@@ -1,6 +1,7 @@
 #include "ui/program.h"
 
 #include "minerals/mineral_loading.h"
+#include "render/colour_figure.h"
 #include "render/draw_figure.h"
 #include "toolkit/check_box.h"
 #include "toolkit/frame_geometry.h"
@@ -8,7 +9,10 @@
 #include "toolkit/menu_item.h"
 #include "toolkit/platform.h"
 #include "toolkit/refuse_user_close.h"
+#include "toolkit/scroll_bar.h"
 #include "toolkit/twips.h"
+#include "ui/colour_placement.h"
+#include "ui/figure_view.h"
 #include "ui/window_placement.h"
 
 namespace miravel {
@@ -23,9 +27,13 @@ Program::Renderer Program::DefaultRenderer() {
   return [](const FigureSettings& settings, ViewSurface& surface) { miravel::DrawFigure(settings, surface); };
 }
 
-Program::Program(Platform& platform, Renderer renderer)
+Program::ColourRenderer Program::DefaultColourRenderer() { return DrawColourFigure; }
+
+Program::Program(Platform& platform, Renderer renderer, ColourRenderer colourRenderer)
     : platform_(platform),
       renderer_(std::move(renderer)),
+      colourRenderer_(std::move(colourRenderer)),
+      form4_([this] { return CreateForm4(); }, [this](Form4& form4) { Form4_Load(form4); }),
       form3_([this] { return CreateForm3(); }, [](Form3& form3) { form3.Load(); }),
       form2_([this] { return CreateForm2(); }, [this](Form2& form2) { Form2_Load(form2); }),
       form1_([this] { return CreateForm1(); }, [this](Form1& form1) { Form1_Load(form1); }) {}
@@ -68,6 +76,10 @@ std::unique_ptr<Form1> Program::CreateForm1() {
   QObject::connect(&f, &Form1::Unloading, &f, [this] { Form1_Unload(); });
   QObject::connect(&f, &Form1::MineralChosen, &f,
                    [this](const MineralEntry& entry) { LoadMineral(entry, *form1_, form3_.Load()); });
+  // While the box is dragged the colour window follows the rotation field that
+  // the window's own Scroll handler has just written; the view window waits
+  // for the Change at the end of the drag.
+  QObject::connect(f.VScroll1(), &ScrollBar::Scroll, &f, [this] { DrawColour(); });
   WatchFraming(f);
   return form1;
 }
@@ -76,6 +88,7 @@ std::unique_ptr<Form2> Program::CreateForm2() {
   auto form2 = std::make_unique<Form2>();
   RefuseUserClose(*form2);
   WatchFraming(*form2);
+  QObject::connect(form2->MenuViewColour(), &MenuItem::Click, form2.get(), [this] { ToggleColourWindow(); });
   return form2;
 }
 
@@ -84,6 +97,18 @@ std::unique_ptr<Form3> Program::CreateForm3() {
   RefuseUserClose(*form3);
   WatchFraming(*form3);
   return form3;
+}
+
+std::unique_ptr<Form4> Program::CreateForm4() {
+  auto form4 = std::make_unique<Form4>(platform_, [this] { DrawColour(); });
+  Form4& f = *form4;
+  RefuseUserClose(f);
+  // "&Close" hides the window as unticking "&Colour window" does.
+  QObject::connect(f.MenuMicroscopeClose(), &MenuItem::Click, &f, [this] {
+    if (form2_->MenuViewColour()->Checked()) ToggleColourWindow();
+  });
+  QObject::connect(&WatchFrame(f), &FrameWatch::MarginsChanged, &f, [this] { PlaceColourWindowAgainOnceFramed(); });
+  return form4;
 }
 
 void Program::WatchFraming(QWidget& window) {
@@ -111,12 +136,26 @@ void Program::Form2_Load(Form2& form2) {
   form2.update();
 }
 
-// Closing the operate window closes the other two and ends the program; the
+// The colour window goes beside the view window the first time it shows,
+// and keeps its own place from then on.
+void Program::Form4_Load(Form4& form4) { PlaceBesideView(form4); }
+
+void Program::PlaceBesideView(Form4& form4) {
+  const Form2& view = form2_.Load();
+  const ColourPlace at = PlaceColourWindow(FrameLeft(view), FrameTop(view), FrameWidth(view), FrameWidth(form4),
+                                           FrameHeight(form4), ScreenWidthTwips(), ScreenHeightTwips());
+  SetFrameLeft(form4, at.left);
+  SetFrameTop(form4, at.top);
+  colourPlaced_ = form4.pos();
+}
+
+// Closing the operate window closes the others and ends the program; the
 // operate window itself goes with the program.
 void Program::Form1_Unload() {
   if (ended_) return;
   form2_.Unload();
   form3_.Unload();
+  form4_.Unload();
   End();
 }
 
@@ -152,6 +191,25 @@ void Program::DrawFigure() {
   Form2& view = form2_.Load();
   renderer_(*form1_, view.Surface());
   view.update();
+  DrawColour();
+}
+
+// Shown, the colour window shows the figure of the settings of the moment.
+void Program::ToggleColourWindow() {
+  ToggleWindow(*form2_->MenuViewColour(), form4_.Load());
+  DrawColour();
+}
+
+// Placed before its frame was known, the colour window is placed again with
+// its real outer size, unless the user has moved it since.
+void Program::PlaceColourWindowAgainOnceFramed() {
+  if (colourPlaced_ && form4_->pos() == *colourPlaced_) PlaceBesideView(*form4_);
+}
+
+// A hidden colour window is not drawn: showing it draws it.
+void Program::DrawColour() {
+  if (!form4_.IsLoaded() || !form4_->isVisible()) return;
+  form4_->Figure().SetImage(colourRenderer_(*form1_, form4_->Settings()));
 }
 
 void Program::End() {

@@ -1,0 +1,141 @@
+#include "ui/form4.h"
+
+#include <QActionGroup>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <cmath>
+#include <optional>
+#include <utility>
+
+#include "text/conversions.h"
+#include "toolkit/menu_item.h"
+#include "toolkit/platform.h"
+#include "ui/figure_menu.h"
+#include "ui/figure_view.h"
+
+namespace miravel {
+
+namespace {
+
+constexpr std::optional<bool> kNoTick = std::nullopt;
+
+MenuItem* AddItem(QMenu& menu, const char* name, const char* caption, std::optional<bool> tick = kNoTick) {
+  auto* item = new MenuItem(QString::fromLatin1(name), QString::fromLatin1(caption), tick, &menu);
+  menu.addAction(item);
+  return item;
+}
+
+QMenu& AddSubmenu(QMenu& menu, const char* name, const char* caption) {
+  QMenu* sub = menu.addMenu(QString::fromLatin1(caption));
+  sub->setObjectName(QString::fromLatin1(name));
+  return *sub;
+}
+
+// Items of one choice show round ticks. The group may be left without a tick
+// for the moment between Qt's own flip and the handler's, which sets them all.
+QActionGroup& AddChoiceGroup(QMenu& menu) {
+  auto* group = new QActionGroup(&menu);
+  group->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+  return *group;
+}
+
+}  // namespace
+
+// Fixed single border, a title bar without control box or maximise button, as
+// the view window has.
+Form4::Form4(Platform& platform, std::function<void()> drawColour)
+    : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      platform_(platform),
+      drawColour_(std::move(drawColour)) {
+  setObjectName(QStringLiteral("Form4"));
+  setWindowTitle(QStringLiteral("Colour Window - Miravel"));
+  figure_ = new FigureView(this);
+  figure_->setObjectName(QStringLiteral("Form4Figure"));
+  setCentralWidget(figure_);
+  BuildMenus();
+  ShowTicks();
+  QMenu& popup = AddContextMenu(*figure_, "MenuColour");
+  AddCopyFigureItem(popup, "MenuColourCopy", [this] { return figure_->Image(); });
+  // The window is as large as its menu bar and the 300 × 300 figure.
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+  layout()->activate();
+}
+
+void Form4::BuildMenus() {
+  QMenu* microscope = menuBar()->addMenu(QStringLiteral("&Microscope"));
+  microscope->setObjectName(QStringLiteral("MenuMicroscope"));
+  menuMicroscopeThickness_ = AddItem(*microscope, "MenuMicroscopeThickness", "&Thickness...");
+  connect(menuMicroscopeThickness_, &MenuItem::Click, this, &Form4::MenuMicroscopeThickness_Click);
+
+  QMenu& light = AddSubmenu(*microscope, "MenuMicroscopeLight", "&Light");
+  QActionGroup& lights = AddChoiceGroup(light);
+  menuLight_[ColourSettings::White] = AddItem(light, "MenuLightWhite", "&White (daylight)", false);
+  menuLight_[ColourSettings::Sodium] = AddItem(light, "MenuLightSodium", "&Sodium (589 nm)", false);
+  for (std::size_t i = 0; i < menuLight_.size(); ++i) {
+    lights.addAction(menuLight_[i]);
+    connect(menuLight_[i], &MenuItem::Click, this, [this, i] {
+      ColourSettings next = settings_;
+      next.light = static_cast<ColourSettings::Light>(i);
+      Change(next);
+    });
+  }
+
+  QMenu& plate = AddSubmenu(*microscope, "MenuMicroscopePlate", "Accessory &plate");
+  QActionGroup& plates = AddChoiceGroup(plate);
+  menuPlate_[ColourSettings::None] = AddItem(plate, "MenuPlateNone", "&None", false);
+  menuPlate_[ColourSettings::Gypsum] = AddItem(plate, "MenuPlateGypsum", "&Gypsum plate (550 nm)", false);
+  menuPlate_[ColourSettings::Mica] = AddItem(plate, "MenuPlateMica", "&Mica plate (147 nm)", false);
+  for (std::size_t i = 0; i < menuPlate_.size(); ++i) {
+    plates.addAction(menuPlate_[i]);
+    connect(menuPlate_[i], &MenuItem::Click, this, [this, i] {
+      ColourSettings next = settings_;
+      next.plate = static_cast<ColourSettings::Plate>(i);
+      Change(next);
+    });
+  }
+
+  menuMicroscopeParallel_ = AddItem(*microscope, "MenuMicroscopeParallel", "&Parallel polars", false);
+  connect(menuMicroscopeParallel_, &MenuItem::Click, this, [this] {
+    ColourSettings next = settings_;
+    next.parallel = !next.parallel;
+    Change(next);
+  });
+
+  microscope->addSeparator()->setObjectName(QStringLiteral("MenuMicroscopeHyphen"));
+  menuMicroscopeClose_ = AddItem(*microscope, "MenuMicroscopeClose", "&Close");
+}
+
+// The ticks show the settings: one light, one plate, the polars.
+void Form4::ShowTicks() {
+  for (std::size_t i = 0; i < menuLight_.size(); ++i)
+    menuLight_[i]->SetChecked(i == static_cast<std::size_t>(settings_.light));
+  for (std::size_t i = 0; i < menuPlate_.size(); ++i)
+    menuPlate_[i]->SetChecked(i == static_cast<std::size_t>(settings_.plate));
+  menuMicroscopeParallel_->SetChecked(settings_.parallel);
+}
+
+// A new setting shows at once; choosing the present one draws nothing.
+void Form4::Change(const ColourSettings& settings) {
+  const bool changed = settings.thicknessUm != settings_.thicknessUm || settings.light != settings_.light ||
+                       settings.plate != settings_.plate || settings.parallel != settings_.parallel;
+  settings_ = settings;
+  ShowTicks();
+  if (changed) drawColour_();
+}
+
+// The section's thickness in micrometres, read by Val as the operate window's
+// dialogs read their answers: "25 um" gives 25. A text without a positive
+// finite number in front (0, a negative number, letters, an empty text or
+// Cancel) leaves the thickness as it was.
+void Form4::MenuMicroscopeThickness_Click() {
+  const QString prompt =
+      QStringLiteral("Thickness of the section in micrometres (now %1)").arg(settings_.thicknessUm);
+  const double t = Val(platform_.InputBox(this, prompt, QStringLiteral("Thickness")).toStdString());
+  if (!(t > 0.0) || !std::isfinite(t)) return;
+  ColourSettings next = settings_;
+  next.thicknessUm = t;
+  Change(next);
+}
+
+}  // namespace miravel

@@ -1,0 +1,51 @@
+#pragma once
+// The colour window: the figure as the microscope shows it in colour, for the
+// operate window's settings and this window's own: the section's thickness,
+// the light, the accessory plate and the polars, set from its "&Microscope"
+// menu. The window holds those settings and the picture; the drawing is left
+// to the function it is given, the input box to the platform, and "&Close" to
+// the program that owns it.
+
+#include <QMainWindow>
+#include <array>
+#include <functional>
+
+#include "render/colour_figure.h"
+
+namespace miravel {
+
+class FigureView;
+class MenuItem;
+class Platform;
+
+class Form4 : public QMainWindow {
+ public:
+  // drawColour draws the colour figure into this window, from its settings and
+  // the operate window's; it is called whenever one of its settings changes.
+  Form4(Platform& platform, std::function<void()> drawColour);
+
+  const ColourSettings& Settings() const { return settings_; }
+  FigureView& Figure() const { return *figure_; }
+
+  MenuItem* MenuMicroscopeClose() const { return menuMicroscopeClose_; }
+
+ private:
+  void BuildMenus();
+  void ShowTicks();
+  void Change(const ColourSettings& settings);
+
+  void MenuMicroscopeThickness_Click();
+
+  Platform& platform_;
+  std::function<void()> drawColour_;
+  ColourSettings settings_;
+  FigureView* figure_ = nullptr;
+
+  MenuItem* menuMicroscopeThickness_ = nullptr;
+  std::array<MenuItem*, 2> menuLight_{};  // by ColourSettings::Light
+  std::array<MenuItem*, 3> menuPlate_{};  // by ColourSettings::Plate
+  MenuItem* menuMicroscopeParallel_ = nullptr;
+  MenuItem* menuMicroscopeClose_ = nullptr;
+};
+
+}  // namespace miravel
