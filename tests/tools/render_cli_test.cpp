@@ -6,7 +6,10 @@
 #include <filesystem>
 #include <string>
 #include <sys/wait.h>
+#include <utility>
+#include <vector>
 
+#include "render/colour_figure.h"
 #include "render/draw_figure.h"
 
 namespace {
@@ -111,6 +114,49 @@ TEST(RenderCli, GridListsEveryPointInside) {
   EXPECT_NE(r.out.find("painted=" + std::to_string(black) + " "), std::string::npos);
 }
 
+TEST(RenderCli, ColourWritesTheColourWindowsFigureAndNamesItsSettings) {
+  struct Case {
+    const char* args;
+    const char* line;
+    miravel::ColourSettings colour;
+    std::vector<std::pair<miravel::Field, const char*>> fields;
+  };
+  using miravel::ColourSettings;
+  const Case cases[] = {
+      {"--colour", "colour light=white plate=none polars=crossed thickness=30", {}, {}},
+      {"--colour --plate gypsum --theta 20 --rotation 150",
+       "colour light=white plate=gypsum polars=crossed thickness=30",
+       {30.0, ColourSettings::White, ColourSettings::Gypsum, false},
+       {{miravel::kThetaField, "20"}, {miravel::kRotationField, "150"}}},
+      {"--light sodium --colour --parallel --thickness 12.5 --alpha 1.486 --beta 1.658 --gamma 1.658",
+       "colour light=sodium plate=none polars=parallel thickness=12.5",
+       {12.5, ColourSettings::Sodium, ColourSettings::None, true},
+       {{miravel::kAlphaField, "1.486"}, {miravel::kBetaField, "1.658"}, {miravel::kGammaField, "1.658"}}},
+      // The optic angle is ignored: the colours come from the three indices.
+      {"--colour --plate mica --thickness 40 --two-v 60",
+       "colour light=white plate=mica polars=crossed thickness=40",
+       {40.0, ColourSettings::White, ColourSettings::Mica, false},
+       {}},
+  };
+  const std::filesystem::path file = std::filesystem::temp_directory_path() / "miravel-render-colour.png";
+  for (const Case& c : cases) {
+    std::filesystem::remove(file);
+    const RunResult r = Render(std::string(c.args) + " -o " + file.string());
+    ASSERT_EQ(r.status, 0) << c.args << "\n" << r.out;
+    EXPECT_EQ(r.out, std::string(c.line) + "\n") << c.args;
+    miravel::SettingsValues settings;
+    for (const auto& [field, text] : c.fields) settings.text[static_cast<std::size_t>(field)] = text;
+    const QImage expected = miravel::DrawColourFigure(settings, c.colour);
+    const QImage written(QString::fromStdString(file.string()));
+    ASSERT_EQ(written.size(), QSize(300, 300)) << c.args;
+    EXPECT_EQ(written.convertToFormat(QImage::Format_RGB32), expected) << c.args;
+    miravel::ViewSurface isogyres;
+    miravel::DrawFigure(settings, isogyres);
+    EXPECT_NE(written.convertToFormat(QImage::Format_RGB32), isogyres.image()) << c.args;
+  }
+  std::filesystem::remove(file);
+}
+
 TEST(RenderCli, WritesTheFigureAsPng) {
   const std::filesystem::path file = std::filesystem::temp_directory_path() / "miravel-render-test.png";
   std::filesystem::remove(file);
@@ -136,6 +182,17 @@ TEST(RenderCli, BadArgumentsNameTheOptionAndExitTwo) {
       {"--phi 1.2.3", "--phi"},
       {"--repeat 0", "--repeat"},
       {"--mineral unobtainium", "Quartz"},
+      {"--colour --thickness 0", "--thickness"},
+      {"--colour --thickness -5", "--thickness"},
+      {"--colour --thickness abc", "--thickness"},
+      {"--colour --thickness 1e999", "--thickness"},
+      {"--colour --thickness", "--thickness"},
+      {"--colour --light neon", "--light"},
+      {"--colour --light", "--light"},
+      {"--colour --plate quartz", "--plate"},
+      {"--plate gypsum", "--plate"},
+      {"--light sodium --parallel", "--light"},
+      {"--colour --grid", "--grid"},
   };
   for (const Case& c : cases) {
     const RunResult r = Render(c.args);
@@ -156,7 +213,7 @@ TEST(RenderCli, HelpDocumentsEveryOption) {
   EXPECT_EQ(r.status, 0);
   for (const char* option : {"--alpha", "--beta", "--gamma", "--two-v", "--radius", "--phi", "--theta", "--rotation",
                              "--quality", "--indices", "--gray", "-o", "--grid", "--repeat", "--mineral",
-                             "--list-minerals"})
+                             "--list-minerals", "--colour", "--thickness", "--light", "--plate", "--parallel"})
     EXPECT_NE(r.out.find(option), std::string::npos) << option;
 }
 

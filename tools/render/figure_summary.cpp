@@ -2,15 +2,19 @@
 
 #include <cstdio>
 
+#include "tools/render/colour_names.h"
+
 namespace miravel {
 
 namespace {
 
-std::string Coordinate(float v) {
+std::string Number(double v) {
   char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.9g", static_cast<double>(v));
+  std::snprintf(buffer, sizeof buffer, "%.9g", v);
   return buffer;
 }
+
+std::string Coordinate(float v) { return Number(static_cast<double>(v)); }
 
 bool GreyMode(DrawMode mode) { return mode == DrawMode::TwoVGray || mode == DrawMode::IndicesGray; }
 
@@ -36,6 +40,18 @@ std::string SummaryLine(const FigureReport& r) {
     line.append(Coordinate(r.melatopes.x[i])).append(",").append(Coordinate(r.melatopes.y[i]));
   }
   line.append(" dots=").append(std::to_string(r.dots));
+  return line;
+}
+
+std::string ColourSummaryLine(const ColourSettings& colour) {
+  std::string line = "colour light=";
+  line.append(kLightNames[colour.light])
+      .append(" plate=")
+      .append(kPlateNames[colour.plate])
+      .append(" polars=")
+      .append(colour.parallel ? "parallel" : "crossed")
+      .append(" thickness=")
+      .append(Number(colour.thicknessUm));
   return line;
 }
 

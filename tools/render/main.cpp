@@ -1,4 +1,5 @@
-// miravel-render: the figure of the view window, drawn without windows.
+// miravel-render: the figure of the view window, or the colour window's,
+// drawn without windows.
 #include <QImage>
 #include <cstdio>
 #include <string>
@@ -8,6 +9,7 @@
 #include "minerals/mineral_loading.h"
 #include "minerals/mineral_names.h"
 #include "minerals/mineral_target.h"
+#include "render/colour_figure.h"
 #include "render/draw_figure.h"
 #include "tools/render/figure_summary.h"
 #include "tools/render/render_options.h"
@@ -87,18 +89,25 @@ int main(int argc, char** argv) {
     SetMineralIndices(entry->alpha, entry->beta, entry->gamma, target);
   }
 
-  ViewSurface surface;
+  QImage image;
+  std::string summary;
   FigureReport report;
-  for (int i = 0; i < options->repeat; ++i) report = DrawFigure(settings, surface, options->grid);
-
-  std::string summary = SummaryLine(report);
+  if (options->colour) {
+    for (int i = 0; i < options->repeat; ++i) image = DrawColourFigure(settings, options->colourSettings);
+    summary = ColourSummaryLine(options->colourSettings);
+  } else {
+    ViewSurface surface;
+    for (int i = 0; i < options->repeat; ++i) report = DrawFigure(settings, surface, options->grid);
+    image = surface.image();
+    summary = SummaryLine(report);
+  }
   if (!options->mineral.empty())
     summary.append(" alpha=").append(settings.text[kAlphaField]).append(" beta=").append(settings.text[kBetaField])
         .append(" gamma=").append(settings.text[kGammaField]).append(" two-v=").append(settings.text[kTwoVField]);
   std::printf("%s\n", summary.c_str());
   if (options->grid) std::fputs(GridLines(report).c_str(), stdout);
 
-  if (!options->output.empty() && !surface.image().save(QString::fromStdString(options->output), "PNG")) {
+  if (!options->output.empty() && !image.save(QString::fromStdString(options->output), "PNG")) {
     std::fprintf(stderr, "miravel-render: cannot write '%s'\n", options->output.c_str());
     return 1;
   }

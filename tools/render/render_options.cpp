@@ -1,8 +1,10 @@
 #include "tools/render/render_options.h"
 
+#include <cmath>
 #include <string_view>
 
 #include "text/conversions.h"
+#include "tools/render/colour_names.h"
 
 namespace miravel {
 
@@ -25,6 +27,14 @@ const char* const kRenderUsage =
     "  --gray           paint in sixteen greys instead of black\n"
     "  --mineral NAME   the indices and 2V of a catalogue mineral, as its menu entry sets them\n"
     "\n"
+    "Colour figure (the colour window's picture instead of the isogyre figure):\n"
+    "  --colour         draw the interference colours; the indices always come from\n"
+    "                   the three index settings, whatever --two-v says\n"
+    "  --thickness UM   thickness of the section in micrometres, above 0 (30)\n"
+    "  --light LIGHT    white (daylight) or sodium (589 nm) (white)\n"
+    "  --plate PLATE    accessory plate: none, gypsum (550 nm) or mica (147 nm) (none)\n"
+    "  --parallel       parallel polars (crossed without it)\n"
+    "\n"
     "Output:\n"
     "  -o FILE.png      write the 300 x 300 figure as PNG\n"
     "  --grid           also print 'x y k' for every grid point inside the field\n"
@@ -35,6 +45,7 @@ const char* const kRenderUsage =
     "  --help           show this help\n"
     "\n"
     "Summary line: inside=POINTS painted=POINTS brushes=K:COUNT,...|- melatopes=X,Y;X,Y;X,Y;X,Y dots=N\n"
+    "With --colour: colour light=white|sodium plate=none|gypsum|mica polars=crossed|parallel thickness=UM\n"
     "Exit status: 0 on success, 1 when the output cannot be written, 2 on a bad argument.\n";
 
 namespace {
@@ -50,10 +61,26 @@ constexpr FieldOption kFieldOptions[] = {
     {"--theta", kThetaField},   {"--rotation", kRotationField},
 };
 
+// The place of the text among the names.
+template <std::size_t N>
+std::optional<int> Chosen(const std::string_view (&names)[N], std::string_view text) {
+  for (std::size_t i = 0; i < N; ++i)
+    if (names[i] == text) return static_cast<int>(i);
+  return std::nullopt;
+}
+
+// "option --light needs white or sodium, not 'x'"
+std::string NeedsButGot(const std::string& option, const char* needs, const std::string& got) {
+  std::string message = "option ";
+  message.append(option).append(" needs ").append(needs).append(", not '").append(got).append("'");
+  return message;
+}
+
 }  // namespace
 
 std::optional<RenderOptions> ParseRenderOptions(const std::vector<std::string>& args, std::string& error) {
   RenderOptions o;
+  std::string colourOnly;  // the first option that only a colour figure takes
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     const auto value = [&]() -> std::optional<std::string> {
@@ -101,6 +128,37 @@ std::optional<RenderOptions> ParseRenderOptions(const std::vector<std::string>& 
       const std::optional<std::string> v = value();
       if (!v) return std::nullopt;
       o.mineral = *v;
+    } else if (arg == "--thickness") {
+      const std::optional<std::string> v = value();
+      if (!v) return std::nullopt;
+      const std::optional<double> t = StrictNumber(*v);
+      if (!t || !(*t > 0.0) || !std::isfinite(*t)) {
+        error = NeedsButGot(arg, "a positive number of micrometres", *v);
+        return std::nullopt;
+      }
+      o.colourSettings.thicknessUm = *t;
+    } else if (arg == "--light") {
+      const std::optional<std::string> v = value();
+      if (!v) return std::nullopt;
+      const std::optional<int> light = Chosen(kLightNames, *v);
+      if (!light) {
+        error = NeedsButGot(arg, "white or sodium", *v);
+        return std::nullopt;
+      }
+      o.colourSettings.light = static_cast<ColourSettings::Light>(*light);
+    } else if (arg == "--plate") {
+      const std::optional<std::string> v = value();
+      if (!v) return std::nullopt;
+      const std::optional<int> plate = Chosen(kPlateNames, *v);
+      if (!plate) {
+        error = NeedsButGot(arg, "none, gypsum or mica", *v);
+        return std::nullopt;
+      }
+      o.colourSettings.plate = static_cast<ColourSettings::Plate>(*plate);
+    } else if (arg == "--parallel") {
+      o.colourSettings.parallel = true;
+    } else if (arg == "--colour") {
+      o.colour = true;
     } else if (arg == "--indices") {
       o.settings.useTwoV = false;
     } else if (arg == "--gray") {
@@ -117,6 +175,17 @@ std::optional<RenderOptions> ParseRenderOptions(const std::vector<std::string>& 
       error = "unknown option " + arg;
       return std::nullopt;
     }
+    const bool forColour = arg == "--thickness" || arg == "--light" || arg == "--plate" || arg == "--parallel";
+    if (forColour && colourOnly.empty()) colourOnly = arg;
+  }
+  if (!o.colour && !colourOnly.empty()) {
+    error = "option ";
+    error.append(colourOnly).append(" needs --colour");
+    return std::nullopt;
+  }
+  if (o.colour && o.grid) {
+    error = "option --grid does not apply to --colour";
+    return std::nullopt;
   }
   return o;
 }

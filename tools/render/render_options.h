@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "render/colour_figure.h"
 #include "render/figure_settings.h"
 
 namespace miravel {
@@ -18,6 +19,8 @@ struct RenderOptions {
   bool version = false;
   bool listMinerals = false;
   std::string mineral;
+  bool colour = false;  // the colour window's figure instead of the isogyres
+  ColourSettings colourSettings;
 };
 
 // Parses the arguments after the program name. On a bad argument returns
