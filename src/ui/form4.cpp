@@ -129,8 +129,7 @@ void Form4::Change(const ColourSettings& settings) {
 // finite number in front (0, a negative number, letters, an empty text or
 // Cancel) leaves the thickness as it was.
 void Form4::MenuMicroscopeThickness_Click() {
-  const QString prompt =
-      QStringLiteral("Thickness of the section in micrometres (now %1)").arg(settings_.thicknessUm);
+  const QString prompt = QStringLiteral("Thickness of the section in micrometres (now %1)").arg(settings_.thicknessUm);
   const double t = Val(platform_.InputBox(this, prompt, QStringLiteral("Thickness")).toStdString());
   if (!(t > 0.0) || !std::isfinite(t)) return;
   ColourSettings next = settings_;

@@ -1,11 +1,11 @@
 // Runs the real miravel-render binary and reads what it prints and writes.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <QImage>
 #include <cstdio>
 #include <filesystem>
 #include <string>
-#include <sys/wait.h>
 #include <utility>
 #include <vector>
 
@@ -211,9 +211,10 @@ TEST(RenderCli, UnwritableOutputExitsOne) {
 TEST(RenderCli, HelpDocumentsEveryOption) {
   const RunResult r = Render("--help");
   EXPECT_EQ(r.status, 0);
-  for (const char* option : {"--alpha", "--beta", "--gamma", "--two-v", "--radius", "--phi", "--theta", "--rotation",
-                             "--quality", "--indices", "--gray", "-o", "--grid", "--repeat", "--mineral",
-                             "--list-minerals", "--colour", "--thickness", "--light", "--plate", "--parallel"})
+  for (const char* option :
+       {"--alpha",    "--beta",          "--gamma",   "--two-v",     "--radius", "--phi",   "--theta",
+        "--rotation", "--quality",       "--indices", "--gray",      "-o",       "--grid",  "--repeat",
+        "--mineral",  "--list-minerals", "--colour",  "--thickness", "--light",  "--plate", "--parallel"})
     EXPECT_NE(r.out.find(option), std::string::npos) << option;
 }
 

@@ -42,7 +42,8 @@ std::vector<std::string> Describe(const QMenu& menu) {
       entries.push_back("-");
       continue;
     }
-    std::string entry = action->menu() ? action->menu()->objectName().toStdString() : action->objectName().toStdString();
+    std::string entry =
+        action->menu() ? action->menu()->objectName().toStdString() : action->objectName().toStdString();
     entry.append(" ").append(action->text().toStdString());
     if (action->menu()) entry.append(" >");
     if (action->isCheckable()) {
@@ -164,11 +165,11 @@ TEST_F(ColourWindowTest, TheMicroscopeMenuAndTheOtherMenusAsDesigned) {
   EXPECT_EQ(titles, QStringList{"&Microscope"});
   auto* microscope = F4().findChild<QMenu*>(QStringLiteral("MenuMicroscope"));
   ASSERT_NE(microscope, nullptr);
-  EXPECT_EQ(Describe(*microscope),
-            (std::vector<std::string>{"MenuMicroscopeThickness &Thickness...", "MenuMicroscopeLight &Light >",
-                                      "MenuMicroscopePlate Accessory &plate >",
-                                      "MenuMicroscopeParallel &Parallel polars [ ]", "-",
-                                      "MenuMicroscopeClose &Close"}));
+  EXPECT_EQ(
+      Describe(*microscope),
+      (std::vector<std::string>{"MenuMicroscopeThickness &Thickness...", "MenuMicroscopeLight &Light >",
+                                "MenuMicroscopePlate Accessory &plate >", "MenuMicroscopeParallel &Parallel polars [ ]",
+                                "-", "MenuMicroscopeClose &Close"}));
   EXPECT_EQ(Describe(*F4().findChild<QMenu*>(QStringLiteral("MenuMicroscopeLight"))),
             (std::vector<std::string>{"MenuLightWhite &White (daylight) (o)", "MenuLightSodium &Sodium (589 nm) ( )"}));
   EXPECT_EQ(Describe(*F4().findChild<QMenu*>(QStringLiteral("MenuMicroscopePlate"))),
@@ -264,8 +265,7 @@ TEST_F(ColourWindowTest, TheTicksOfOneChoiceAreExclusive) {
       {"MenuLightWhite", {"MenuLightWhite", "MenuPlateMica"}, ColourSettings::White, ColourSettings::Mica},
       {"MenuPlateNone", {"MenuLightWhite", "MenuPlateNone"}, ColourSettings::White, ColourSettings::None},
   };
-  const char* const all[] = {"MenuLightWhite", "MenuLightSodium", "MenuPlateNone", "MenuPlateGypsum",
-                             "MenuPlateMica"};
+  const char* const all[] = {"MenuLightWhite", "MenuLightSodium", "MenuPlateNone", "MenuPlateGypsum", "MenuPlateMica"};
   for (const Choice& c : choices) {
     ColourItem(c.item).trigger();
     std::vector<const char*> ticked;
@@ -309,8 +309,8 @@ struct ThicknessCase {
 };
 
 constexpr ThicknessCase kThicknessCases[] = {
-    {"20", 20.0},   {"12.5", 12.5}, {" 45 um", 45.0}, {"0", 30.0},     {"-5", 30.0},
-    {"abc", 30.0},  {"", 30.0},     {"1e999", 30.0},  {"30", 30.0},    {"0.001", 0.001},
+    {"20", 20.0},  {"12.5", 12.5}, {" 45 um", 45.0}, {"0", 30.0},  {"-5", 30.0},
+    {"abc", 30.0}, {"", 30.0},     {"1e999", 30.0},  {"30", 30.0}, {"0.001", 0.001},
 };
 
 class ThicknessDialog : public ColourWindowTest, public testing::WithParamInterface<ThicknessCase> {};
@@ -402,10 +402,10 @@ TEST(ColourPlacement, BesideTheViewAndInsideTheScreen) {
     float left, top;
   };
   const Case cases[] = {
-      {7000, 6000, 4530, 4530, 4830, 19200, 15360, 11530, 6000},   // room to the right
-      {12000, 6000, 4530, 4530, 4830, 19200, 15360, 14670, 6000},  // back from the right edge
-      {7000, 12000, 4530, 4530, 4830, 19200, 15360, 11530, 10530}, // up from the bottom edge
-      {0, 0, 4530, 4530, 4830, 3000, 3000, 0, 0},                  // a screen smaller than the window
+      {7000, 6000, 4530, 4530, 4830, 19200, 15360, 11530, 6000},    // room to the right
+      {12000, 6000, 4530, 4530, 4830, 19200, 15360, 14670, 6000},   // back from the right edge
+      {7000, 12000, 4530, 4530, 4830, 19200, 15360, 11530, 10530},  // up from the bottom edge
+      {0, 0, 4530, 4530, 4830, 3000, 3000, 0, 0},                   // a screen smaller than the window
   };
   for (const Case& c : cases) {
     const ColourPlace at =

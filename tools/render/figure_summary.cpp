@@ -58,7 +58,12 @@ std::string ColourSummaryLine(const ColourSettings& colour) {
 std::string GridLines(const FigureReport& r) {
   std::string out;
   for (const GridMark& m : r.marks)
-    out.append(std::to_string(m.x)).append(" ").append(std::to_string(m.y)).append(" ").append(std::to_string(m.k)).append("\n");
+    out.append(std::to_string(m.x))
+        .append(" ")
+        .append(std::to_string(m.y))
+        .append(" ")
+        .append(std::to_string(m.k))
+        .append("\n");
   return out;
 }
 

@@ -102,8 +102,14 @@ int main(int argc, char** argv) {
     summary = SummaryLine(report);
   }
   if (!options->mineral.empty())
-    summary.append(" alpha=").append(settings.text[kAlphaField]).append(" beta=").append(settings.text[kBetaField])
-        .append(" gamma=").append(settings.text[kGammaField]).append(" two-v=").append(settings.text[kTwoVField]);
+    summary.append(" alpha=")
+        .append(settings.text[kAlphaField])
+        .append(" beta=")
+        .append(settings.text[kBetaField])
+        .append(" gamma=")
+        .append(settings.text[kGammaField])
+        .append(" two-v=")
+        .append(settings.text[kTwoVField]);
   std::printf("%s\n", summary.c_str());
   if (options->grid) std::fputs(GridLines(report).c_str(), stdout);
 

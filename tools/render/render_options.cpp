@@ -56,9 +56,8 @@ struct FieldOption {
 };
 
 constexpr FieldOption kFieldOptions[] = {
-    {"--alpha", kAlphaField},   {"--beta", kBetaField}, {"--gamma", kGammaField},
-    {"--two-v", kTwoVField},    {"--radius", kRadiusField}, {"--phi", kPhiField},
-    {"--theta", kThetaField},   {"--rotation", kRotationField},
+    {"--alpha", kAlphaField},   {"--beta", kBetaField}, {"--gamma", kGammaField}, {"--two-v", kTwoVField},
+    {"--radius", kRadiusField}, {"--phi", kPhiField},   {"--theta", kThetaField}, {"--rotation", kRotationField},
 };
 
 // The place of the text among the names.
