@@ -1,0 +1,194 @@
+#include "monkey_user.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QWheelEvent>
+#include <QWindow>
+
+#include "../toolkit/scroll_bar_driving.h"
+#include "../ui/fake_platform.h"
+#include "monkey_keys.h"
+#include "toolkit/menu_item.h"
+#include "toolkit/scroll_bar.h"
+#include "ui/program.h"
+
+namespace miravel {
+
+namespace {
+
+// The menus from the menu bar's down to the one that holds the item.
+std::vector<QMenu*> MenusAbove(const QAction& item) {
+  std::vector<QMenu*> menus;
+  for (QObject* up = item.parent(); auto* menu = qobject_cast<QMenu*>(up); up = up->parent()) {
+    menus.insert(menus.begin(), menu);
+  }
+  return menus;
+}
+
+// The access key of a caption: the letter after its "&".
+Qt::Key AccessKey(const QString& caption) {
+  const qsizetype at = caption.indexOf(u'&');
+  return at < 0 || at + 1 == caption.size() ? Qt::Key_unknown
+                                            : static_cast<Qt::Key>(caption[at + 1].toUpper().unicode());
+}
+
+// Keys go where the focus is; with no focus in the window, to the window.
+QWidget& KeyboardTarget(QWidget& window) {
+  QWidget* focus = QApplication::focusWidget();
+  return focus != nullptr ? *focus : window;
+}
+
+}  // namespace
+
+std::optional<std::string> MonkeyUser::Perform(const Action& action) {
+  std::optional<std::string> failure = Activate();
+  if (failure) return failure;
+  switch (action.kind) {
+    case ActionKind::Click:
+      failure = Click(action);
+      break;
+    case ActionKind::Type:
+      Type(action);
+      break;
+    case ActionKind::Key:
+      failure = Key(action);
+      break;
+    case ActionKind::Drag:
+      Drag(action);
+      break;
+    case ActionKind::Wheel:
+      Wheel(action);
+      break;
+    case ActionKind::Menu:
+      failure = Choose(action.name);
+      break;
+    case ActionKind::Pick:
+      failure = Pick(action);
+      break;
+    case ActionKind::Image:
+      platform_.answer = action.text;
+      failure = Choose("MenuOptionImage");
+      break;
+    case ActionKind::Exit:
+      failure = Choose("MenuFileExit");
+      break;
+    case ActionKind::Close:
+      // The close button of the title bar: a close the window system asks for.
+      program_.form1()->windowHandle()->close();
+      break;
+  }
+  QCoreApplication::processEvents();
+  return failure;
+}
+
+std::optional<std::string> MonkeyUser::Activate() {
+  Form1& form1 = *program_.form1();
+  // A closed menu may stay the active window on this platform.
+  if (QApplication::activeWindow() == &form1) return std::nullopt;
+  form1.activateWindow();
+  if (!QTest::qWaitFor([&] { return QApplication::activeWindow() == &form1; })) {
+    return "the operate window cannot be made active";
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> MonkeyUser::Click(const Action& action) {
+  auto* control = program_.form1()->findChild<QWidget*>(QString::fromStdString(action.name));
+  if (control == nullptr) return "the operate window has no control " + action.name;
+  const QPoint at(control->width() * action.xPerMille / 1000, control->height() * action.yPerMille / 1000);
+  QTest::mouseClick(control, Qt::LeftButton, Qt::NoModifier, at);
+  return std::nullopt;
+}
+
+void MonkeyUser::Type(const Action& action) {
+  QWidget& window = *program_.form1();
+  if (action.replace) QTest::keyClick(&KeyboardTarget(window), Qt::Key_A, Qt::ControlModifier);
+  if (action.paste) {
+    QGuiApplication::clipboard()->setText(action.text);
+    QTest::keyClick(&KeyboardTarget(window), Qt::Key_V, Qt::ControlModifier);
+    return;
+  }
+  for (char32_t c : action.text.toUcs4()) {
+    if (c >= 0x20 && c < 0x7F) {
+      QTest::keyClick(&KeyboardTarget(window), static_cast<char>(c));
+    } else {
+      QTest::sendKeyEvent(QTest::Click, &KeyboardTarget(window), Qt::Key_unknown, QString::fromUcs4(&c, 1),
+                          Qt::NoModifier);
+    }
+  }
+}
+
+std::optional<std::string> MonkeyUser::Key(const Action& action) {
+  for (const MonkeyKey& key : kMonkeyKeys) {
+    if (key.name == action.name) {
+      QTest::keyClick(&KeyboardTarget(*program_.form1()), key.key, key.modifiers);
+      return std::nullopt;
+    }
+  }
+  return "no key is called " + action.name;
+}
+
+void MonkeyUser::Drag(const Action& action) {
+  ScrollBar& bar = *program_.form1()->VScroll1();
+  const QPoint grip = ScrollBarPart(bar, QStyle::SC_ScrollBarSlider).center();
+  QTest::mousePress(&bar, Qt::LeftButton, Qt::NoModifier, grip);
+  QPoint at = grip;
+  for (int dy : action.moves) {
+    at = grip + QPoint(0, dy);
+    QTest::mouseMove(&bar, at);
+  }
+  QTest::mouseRelease(&bar, Qt::LeftButton, Qt::NoModifier, at);
+}
+
+// The wheel turns the bar under the mouse without giving it the focus.
+void MonkeyUser::Wheel(const Action& action) {
+  ScrollBar& bar = *program_.form1()->VScroll1();
+  const QPointF at = QRectF(bar.rect()).center();
+  QWheelEvent wheel(at, bar.mapToGlobal(at), QPoint(), QPoint(0, action.moves.front()), Qt::NoButton, Qt::NoModifier,
+                    Qt::NoScrollPhase, false);
+  QCoreApplication::sendEvent(&bar, &wheel);
+}
+
+std::optional<std::string> MonkeyUser::Choose(const std::string& item) {
+  auto* menuItem = program_.form1()->findChild<MenuItem*>(QString::fromStdString(item));
+  if (menuItem == nullptr) return "the operate window has no menu item " + item;
+  menuItem->trigger();
+  return std::nullopt;
+}
+
+// Opens the menu bar's menu, then in each menu down the way makes the next
+// item the current one, as the arrow keys do, and presses Return on the item
+// (Right on a submenu not yet open).
+std::optional<std::string> MonkeyUser::Pick(const Action& action) {
+  Form1& form1 = *program_.form1();
+  auto* item = form1.findChild<MenuItem*>(QString::fromStdString(action.name));
+  if (item == nullptr) return "the operate window has no menu item " + action.name;
+  const std::vector<QMenu*> menus = MenusAbove(*item);
+  if (menus.empty()) return action.name + " is in no menu";
+  if (action.mouse) {
+    QMenuBar& bar = *form1.menuBar();
+    QTest::mouseClick(&bar, Qt::LeftButton, Qt::NoModifier, bar.actionGeometry(menus.front()->menuAction()).center());
+  } else {
+    QTest::keyClick(&KeyboardTarget(form1), AccessKey(menus.front()->title()), Qt::AltModifier);
+  }
+  for (std::size_t i = 0; i < menus.size(); ++i) {
+    QMenu& menu = *menus[i];
+    if (QApplication::activePopupWidget() != &menu) return "the menu " + menu.title().toStdString() + " did not open";
+    QAction* next = i + 1 < menus.size() ? menus[i + 1]->menuAction() : item;
+    menu.setActiveAction(next);
+    if (next->menu() == nullptr) {
+      QTest::keyClick(&menu, Qt::Key_Return);
+    } else if (QApplication::activePopupWidget() != next->menu()) {
+      QTest::keyClick(&menu, Qt::Key_Right);
+    }
+  }
+  if (QWidget* open = QApplication::activePopupWidget()) {
+    return "a menu stays open: " + open->objectName().toStdString();
+  }
+  return std::nullopt;
+}
+
+}  // namespace miravel

@@ -1,0 +1,319 @@
+#include "monkey_watch.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QWindow>
+#include <algorithm>
+#include <array>
+
+#include "../ui/fake_platform.h"
+#include "minerals/catalogue.h"
+#include "render/draw_figure.h"
+#include "text/conversions.h"
+#include "toolkit/check_box.h"
+#include "toolkit/menu_item.h"
+#include "toolkit/scroll_bar.h"
+#include "toolkit/text_box.h"
+
+namespace miravel {
+
+namespace {
+
+// The data window's labels each layout shows; the title (3), the
+// birefringence heading (7) and its range (9) show in both.
+constexpr std::array<int, 8> kBiaxialLabels = {0, 1, 2, 3, 4, 7, 8, 9};
+constexpr std::array<int, 5> kUniaxialLabels = {3, 5, 6, 7, 9};
+
+// A text for a message: quoted, and cut when it is one of the long ones.
+std::string Shown(const QString& text) {
+  constexpr qsizetype kLongest = 60;
+  const QString cut = text.size() > kLongest ? text.left(kLongest) + QStringLiteral("...") : text;
+  return "\"" + cut.toStdString() + "\"";
+}
+
+std::string Shown(const std::vector<std::string>& calls) {
+  std::string text = "{";
+  for (const std::string& call : calls) text += (text.size() > 1 ? ", " : "") + call;
+  return text + "}";
+}
+
+std::string Ticked(bool ticked) { return ticked ? "ticked" : "unticked"; }
+
+std::vector<std::string> CallsOf(const Action& action) {
+  switch (action.kind) {
+    case ActionKind::Image:
+      return {"input"};
+    case ActionKind::Exit:
+    case ActionKind::Close:
+      return {"end"};
+    case ActionKind::Menu:
+    case ActionKind::Pick:
+      if (action.name == "MenuHelpAbout") return {"beep", "msgbox"};
+      if (action.name == "MenuFileExit") return {"end"};
+      return {};
+    default:
+      return {};
+  }
+}
+
+const MineralEntry* EntryNamed(const std::string& menuName) {
+  for (const MineralEntry& entry : MineralEntries()) {
+    if (menuName == entry.menuName) return &entry;
+  }
+  return nullptr;
+}
+
+std::string SurfaceProblem(const ViewSurface& surface) {
+  if (surface.AliveBrushes() != 0) return std::to_string(surface.AliveBrushes()) + " brushes are left alive";
+  if (surface.SelectedBrush() != ViewSurface::kStockBrush) return "the stock brush is not selected again";
+  if (surface.DrawWidth() != 1) return "the drawing width is left at " + std::to_string(surface.DrawWidth());
+  return {};
+}
+
+}  // namespace
+
+Program::Renderer Drawings::Renderer() {
+  return [this](const FigureSettings& settings, ViewSurface& surface) {
+    ++count;
+    DrawFigure(settings, surface);
+    if (const std::string problem = SurfaceProblem(surface); !problem.empty()) {
+      problems.push_back("after drawing " + std::to_string(count) + ", " + problem);
+    }
+  };
+}
+
+ProgramWatch::ProgramWatch(Program& program, FakePlatform& platform, Drawings& drawings)
+    : program_(program), platform_(platform), drawings_(drawings) {
+  Form1& form1 = *program.form1();
+  // Connected after the window's own handlers, so these run after them.
+  connect(form1.VScroll1(), &ScrollBar::Change, this, [this] { ChangeHeard(); });
+  connect(form1.VScroll1(), &ScrollBar::Scroll, this, [this] {
+    rotationTyped_ = false;
+    CheckRotation();
+  });
+  TextBox* rotation = form1.Text1(kRotationField);
+  connect(rotation, &QLineEdit::textEdited, this, [this] { rotationTyped_ = true; });
+  connect(rotation, &TextBox::LostFocus, this, [this] { RotationLeft(); });
+  rotation->installEventFilter(this);
+  for (int i = 0; i < kFieldCount; ++i) {
+    connect(form1.Text1(i), &TextBox::LostFocus, this, [this, i] {
+      ++left_[static_cast<std::size_t>(i)];
+      if (i != kRotationField && autoView_) ++drawingsDue_;
+    });
+  }
+}
+
+bool ProgramWatch::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusOut) {
+    rotationLeaving_ = static_cast<TextBox*>(watched)->text();
+    valueLeaving_ = program_.form1()->VScroll1()->value();
+  }
+  return false;
+}
+
+void ProgramWatch::Begin(const Action& action) {
+  action_ = action;
+  callsBefore_ = platform_.calls.size();
+  drawingsBefore_ = drawings_.count;
+  drawingsDue_ = 0;
+  focusBefore_ = program_.form1()->focusWidget();
+  left_.fill(0);
+  problems_.clear();
+  drawings_.problems.clear();
+}
+
+std::vector<std::string> ProgramWatch::End() {
+  Expect(action_);
+  for (std::string& problem : drawings_.problems) Problem(std::move(problem));
+  const std::vector<std::string> calls(platform_.calls.begin() + static_cast<std::ptrdiff_t>(callsBefore_),
+                                       platform_.calls.end());
+  CheckCalls(calls);
+  CheckFieldsLeft();
+  const int drawn = drawings_.count - drawingsBefore_;
+  if (drawn != drawingsDue_) {
+    Problem(std::to_string(drawn) + " drawings where " + std::to_string(drawingsDue_) + " were due");
+  }
+  std::vector<std::string> problems = std::move(problems_);
+  if (action_.kind != ActionKind::Close) {
+    for (std::string& problem : Check()) problems.push_back(std::move(problem));
+  }
+  return problems;
+}
+
+std::vector<std::string> ProgramWatch::Check() {
+  problems_.clear();
+  CheckWindows();
+  CheckOperateWindow();
+  CheckRotation();
+  CheckDataWindow();
+  CheckView();
+  return std::move(problems_);
+}
+
+// What the action leads the user to expect of the state the watch keeps.
+void ProgramWatch::Expect(const Action& action) {
+  if (action.kind == ActionKind::Image) {
+    const std::int16_t n = CInt(Val(action.text.toStdString()));
+    if (n != 0) imageQuality_ = n;
+    return;
+  }
+  if (action.kind != ActionKind::Menu && action.kind != ActionKind::Pick) return;
+  const std::string& item = action.name;
+  if (item == "MenuOptionGray") grayScale_ = !grayScale_;
+  if (item == "MenuOptiionAuto") autoView_ = !autoView_;
+  if (item == "MenuFileView") viewShown_ = viewTicked_ = !viewTicked_;
+  if (item == "MenuFileData") dataShown_ = dataTicked_ = !dataTicked_;
+  if (item == "MenuFileReplace") viewShown_ = dataShown_ = true;
+  if (const MineralEntry* entry = EntryNamed(item)) {
+    lastEntry_ = entry;
+    drawingsDue_ += autoView_ ? 1 : 0;
+  }
+}
+
+void ProgramWatch::ChangeHeard() {
+  ++drawingsDue_;
+  rotationTyped_ = false;
+  const ScrollBar& bar = *program_.form1()->VScroll1();
+  const QString field = program_.form1()->Text1(kRotationField)->text();
+  if (field.toStdString() != CStr(int{bar.Value()})) {
+    Problem("after the scroll bar's Change to " + std::to_string(bar.Value()) + " the rotation field reads " +
+            Shown(field));
+  }
+}
+
+// Leaving the rotation field puts the scroll bar at the field's rounded value,
+// the nearer end when the bar cannot take it; when that is the value it had,
+// the field keeps what the user typed.
+void ProgramWatch::RotationLeft() {
+  const int due = std::clamp(int{CInt(Val(rotationLeaving_.toStdString()))}, 0, 360);
+  const int value = program_.form1()->VScroll1()->value();
+  const QString field = program_.form1()->Text1(kRotationField)->text();
+  if (value != due) {
+    Problem("leaving the rotation field with " + Shown(rotationLeaving_) + " put the scroll bar at " +
+            std::to_string(value) + ", not " + std::to_string(due));
+  } else if (due == valueLeaving_ && field != rotationLeaving_) {
+    Problem("leaving the rotation field with " + Shown(rotationLeaving_) + " at the present value rewrote it as " +
+            Shown(field));
+  }
+}
+
+void ProgramWatch::CheckCalls(const std::vector<std::string>& calls) {
+  if (calls != CallsOf(action_)) {
+    Problem("the platform heard " + Shown(calls) + " where " + Shown(CallsOf(action_)) + " was due");
+  }
+  if (action_.kind == ActionKind::Close && (program_.form2().IsLoaded() || program_.form3().IsLoaded())) {
+    Problem("closing the operate window left the view or the data window loaded");
+  }
+}
+
+// A field is left when a click, a key or a press on the scroll bar moves the
+// focus from it to another control of the operate window; menus, dialogs and
+// the other windows never take the focus from it that way.
+void ProgramWatch::CheckFieldsLeft() {
+  const bool moves = action_.kind == ActionKind::Click || action_.kind == ActionKind::Key ||
+                     action_.kind == ActionKind::Drag || action_.kind == ActionKind::Type;
+  const QWidget* focusAfter = program_.form1().IsLoaded() ? program_.form1()->focusWidget() : nullptr;
+  for (int i = 0; i < kFieldCount; ++i) {
+    const QWidget* field = program_.form1().IsLoaded() ? program_.form1()->Text1(i) : nullptr;
+    const int due = moves && focusBefore_ == field && focusAfter != nullptr && focusAfter != field ? 1 : 0;
+    const int heard = left_[static_cast<std::size_t>(i)];
+    if (heard != due) {
+      Problem("field " + std::to_string(i) + " raised LostFocus " + std::to_string(heard) + " times where " +
+              std::to_string(due) + " was due");
+    }
+  }
+}
+
+void ProgramWatch::CheckWindows() {
+  if (!program_.form1().IsLoaded() || !program_.form2().IsLoaded() || !program_.form3().IsLoaded()) {
+    Problem("a window is no longer loaded");
+    return;
+  }
+  Form1& form1 = *program_.form1();
+  if (!form1.isVisible()) Problem("the operate window is hidden");
+  if (form1.MenuFileView()->Checked() != viewTicked_) Problem("\"View window\" is not " + Ticked(viewTicked_));
+  if (form1.MenuFileData()->Checked() != dataTicked_) Problem("\"Data window\" is not " + Ticked(dataTicked_));
+  if (program_.form2()->isVisible() != viewShown_) {
+    Problem(std::string("the view window is ") + (viewShown_ ? "hidden" : "shown"));
+  }
+  if (program_.form3()->isVisible() != dataShown_) {
+    Problem(std::string("the data window is ") + (dataShown_ ? "hidden" : "shown"));
+  }
+}
+
+void ProgramWatch::CheckOperateWindow() {
+  if (!program_.form1().IsLoaded()) return;
+  const Form1& form1 = *program_.form1();
+  if (form1.GrayScale() != grayScale_) Problem("\"Gray scale\" is not " + Ticked(grayScale_));
+  if (form1.AutoView() != autoView_) Problem("\"Auto view\" is not " + Ticked(autoView_));
+  if (program_.ImageQuality() != imageQuality_ || form1.ImageQuality() != imageQuality_) {
+    Problem("the image quality is " + std::to_string(program_.ImageQuality()) + " (the operate window reads " +
+            std::to_string(form1.ImageQuality()) + "), not " + std::to_string(imageQuality_));
+  }
+  // "Use 2V" decides which of the index fields and the 2V field are edited.
+  const bool twoV = form1.Check1()->Value() == 1;
+  for (int i = kAlphaField; i <= kTwoVField; ++i) {
+    const bool enabled = (i == kTwoVField) == twoV;
+    if (form1.Text1(i)->isEnabled() != enabled || form1.Label1(i)->isEnabled() != enabled) {
+      Problem("with \"Use 2V\" " + Ticked(twoV) + ", field " + std::to_string(i) + " or its label is " +
+              (enabled ? "disabled" : "enabled"));
+    }
+  }
+}
+
+void ProgramWatch::CheckRotation() {
+  const Form1& form1 = *program_.form1();
+  const int value = form1.VScroll1()->Value();
+  const QString field = form1.Text1(kRotationField)->text();
+  if (!rotationTyped_ && field.toStdString() != CStr(value)) {
+    Problem("the rotation field reads " + Shown(field) + " while the scroll bar stands at " + std::to_string(value));
+  }
+}
+
+void ProgramWatch::CheckDataWindow() {
+  if (!program_.form3().IsLoaded()) return;
+  const Form3& form3 = *program_.form3();
+  std::vector<int> shown;
+  for (int i = 0; i < 10; ++i) {
+    if (!form3.Label1(i)->isHidden()) shown.push_back(i);
+  }
+  if (lastEntry_ == nullptr) {
+    if (!shown.empty()) Problem("the data window shows labels before any entry was chosen");
+    return;
+  }
+  const bool biaxial = lastEntry_->kind == OpticKind::Biaxial;
+  const std::vector<int> due = biaxial ? std::vector<int>(kBiaxialLabels.begin(), kBiaxialLabels.end())
+                                       : std::vector<int>(kUniaxialLabels.begin(), kUniaxialLabels.end());
+  if (shown != due)
+    Problem(std::string("the data window does not show the ") + (biaxial ? "biaxial" : "uniaxial") + " layout of " +
+            lastEntry_->menuName);
+  const QString title = form3.Label1(3)->text();
+  if (title != QString::fromUtf8(lastEntry_->title)) {
+    Problem("the data window's title is " + Shown(title) + ", not that of " + lastEntry_->menuName);
+  }
+  if ((action_.kind != ActionKind::Menu && action_.kind != ActionKind::Pick) || action_.name != lastEntry_->menuName) {
+    return;
+  }
+  // Just chosen: the index fields hold the entry's indices, whichever of them "Use 2V" disables.
+  const Form1& form1 = *program_.form1();
+  const std::array<float, 3> indices = {lastEntry_->alpha, lastEntry_->beta, lastEntry_->gamma};
+  for (int i = kAlphaField; i <= kGammaField; ++i) {
+    const QString field = form1.Text1(i)->text();
+    if (field.toFloat() != indices[static_cast<std::size_t>(i)]) {
+      Problem("after choosing " + std::string(lastEntry_->menuName) + " field " + std::to_string(i) + " reads " +
+              Shown(field));
+    }
+  }
+}
+
+void ProgramWatch::CheckView() {
+  if (!program_.form2().IsLoaded()) return;
+  const Form2& view = *program_.form2();
+  const QWindow* handle = view.windowHandle();
+  if (view.size() != QSize(300, 300) || (handle != nullptr && handle->size() != QSize(300, 300))) {
+    Problem("the view window's client area is " + std::to_string(view.width()) + " x " + std::to_string(view.height()));
+  }
+  if (const std::string problem = SurfaceProblem(view.Surface()); !problem.empty()) Problem("on the view, " + problem);
+}
+
+}  // namespace miravel
