@@ -131,7 +131,7 @@ std::string ActionText(const Action& action) {
       return text + (action.mouse ? " mouse " : " keys ") + action.name;
     case ActionKind::Drag:
     case ActionKind::Wheel:
-      for (int dy : action.moves) text += " " + std::to_string(dy);
+      for (int dy : action.moves) text.append(" ").append(std::to_string(dy));
       return text;
     case ActionKind::Image:
       return text + " " + Quoted(action.text);

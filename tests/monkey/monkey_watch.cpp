@@ -28,7 +28,7 @@ constexpr std::array<int, 5> kUniaxialLabels = {3, 5, 6, 7, 9};
 std::string Shown(const QString& text) {
   constexpr qsizetype kLongest = 60;
   const QString cut = text.size() > kLongest ? text.left(kLongest) + QStringLiteral("...") : text;
-  return "\"" + cut.toStdString() + "\"";
+  return std::string("\"").append(cut.toStdString()).append("\"");
 }
 
 std::string Shown(const std::vector<std::string>& calls) {
