@@ -1,5 +1,7 @@
 #include "toolkit/menu_item.h"
 
+#include <QMenu>
+
 namespace miravel {
 
 MenuItem::MenuItem(const QString& name, const QString& caption, std::optional<bool> tick, QObject* parent)
@@ -14,6 +16,12 @@ MenuItem::MenuItem(const QString& name, const QString& caption, std::optional<bo
     if (isCheckable()) setChecked(!ticked);
     emit Click();
   });
+}
+
+MenuItem* AddMenuItem(QMenu& menu, const char* name, const char* caption, std::optional<bool> tick) {
+  auto* item = new MenuItem(QString::fromLatin1(name), QString::fromUtf8(caption), tick, &menu);
+  menu.addAction(item);
+  return item;
 }
 
 }  // namespace miravel

@@ -5,6 +5,8 @@
 #include <QAction>
 #include <optional>
 
+class QMenu;
+
 namespace miravel {
 
 class MenuItem : public QAction {
@@ -20,5 +22,9 @@ class MenuItem : public QAction {
  signals:
   void Click();
 };
+
+// Appends an item named `name` with the caption (UTF-8, "&" before the access
+// key) to the menu, which owns it.
+MenuItem* AddMenuItem(QMenu& menu, const char* name, const char* caption, std::optional<bool> tick = std::nullopt);
 
 }  // namespace miravel

@@ -23,8 +23,7 @@ QMenu& AddContextMenu(QWidget& widget, const char* name) {
 }
 
 MenuItem* AddCopyFigureItem(QMenu& menu, const char* name, std::function<QImage()> figure) {
-  auto* item = new MenuItem(QString::fromLatin1(name), QStringLiteral("&Copy figure"), std::nullopt, &menu);
-  menu.addAction(item);
+  MenuItem* item = AddMenuItem(menu, name, "&Copy figure");
   QObject::connect(item, &MenuItem::Click, &menu,
                    [figure = std::move(figure)] { QGuiApplication::clipboard()->setImage(figure()); });
   return item;

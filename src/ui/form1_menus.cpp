@@ -11,14 +11,6 @@ namespace miravel {
 
 namespace {
 
-constexpr std::optional<bool> kNoTick = std::nullopt;
-
-MenuItem* AddItem(QMenu& menu, const char* name, const char* caption, std::optional<bool> tick = kNoTick) {
-  auto* item = new MenuItem(QString::fromLatin1(name), QString::fromLatin1(caption), tick, &menu);
-  menu.addAction(item);
-  return item;
-}
-
 void AddSeparator(QMenu& menu, const char* name) { menu.addSeparator()->setObjectName(QString::fromLatin1(name)); }
 
 QMenu* AddMenu(QMenuBar& bar, const char* name, const char* caption) {
@@ -33,22 +25,22 @@ void Form1::BuildMenus() {
   QMenuBar& bar = *menuBar();
 
   QMenu& file = *AddMenu(bar, "MenuFile", "&File");
-  menuFileView_ = AddItem(file, "MenuFileView", "&View window", true);
-  menuFileData_ = AddItem(file, "MenuFileData", "&Data window", true);
+  menuFileView_ = AddMenuItem(file, "MenuFileView", "&View window", true);
+  menuFileData_ = AddMenuItem(file, "MenuFileData", "&Data window", true);
   AddSeparator(file, "MenuHyphen_0");
-  menuFileReplace_ = AddItem(file, "MenuFileReplace", "&Replace Windows");
+  menuFileReplace_ = AddMenuItem(file, "MenuFileReplace", "&Replace Windows");
   AddSeparator(file, "MenuHyphen2");
-  menuFileExit_ = AddItem(file, "MenuFileExit", "E&xit");
+  menuFileExit_ = AddMenuItem(file, "MenuFileExit", "E&xit");
 
   QMenu& option = *AddMenu(bar, "MenuOption", "&Option");
   option.addMenu(BuildCatalogueMenu(option));
-  menuOptionImage_ = AddItem(option, "MenuOptionImage", "&Image quality...");
+  menuOptionImage_ = AddMenuItem(option, "MenuOptionImage", "&Image quality...");
   AddSeparator(option, "MenuHyphen3");
-  menuOptionGray_ = AddItem(option, "MenuOptionGray", "&Gray scale", false);
-  menuOptiionAuto_ = AddItem(option, "MenuOptiionAuto", "&Auto view", false);
+  menuOptionGray_ = AddMenuItem(option, "MenuOptionGray", "&Gray scale", false);
+  menuOptiionAuto_ = AddMenuItem(option, "MenuOptiionAuto", "&Auto view", false);
 
   QMenu& help = *AddMenu(bar, "MenuHelp", "&Help");
-  menuHelpAbout_ = AddItem(help, "MenuHelpAbout", "&About Miravel");
+  menuHelpAbout_ = AddMenuItem(help, "MenuHelpAbout", "&About Miravel");
 }
 
 // "&Load Mineral Data...": one submenu per catalogue group, one item per entry.
@@ -59,9 +51,7 @@ QMenu* Form1::BuildCatalogueMenu(QWidget& parent) {
     QMenu* groupMenu = load->addMenu(QString::fromUtf8(group.caption));
     groupMenu->setObjectName(QString::fromLatin1(group.menuName));
     for (const MineralEntry& entry : group.entries) {
-      auto* item =
-          new MenuItem(QString::fromLatin1(entry.menuName), QString::fromUtf8(entry.caption), kNoTick, groupMenu);
-      groupMenu->addAction(item);
+      MenuItem* item = AddMenuItem(*groupMenu, entry.menuName, entry.caption);
       connect(item, &MenuItem::Click, this, [this, &entry] { emit MineralChosen(entry); });
     }
   }

@@ -26,8 +26,7 @@ Form2::Form2() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::Win
   setAttribute(Qt::WA_OpaquePaintEvent);
   QMenu& menu = AddContextMenu(*this, "MenuView");
   menuViewCopy_ = AddCopyFigureItem(menu, "MenuViewCopy", [this] { return surface_.image(); });
-  menuViewColour_ = new MenuItem(QStringLiteral("MenuViewColour"), QStringLiteral("&Colour window"), false, &menu);
-  menu.addAction(menuViewColour_);
+  menuViewColour_ = AddMenuItem(menu, "MenuViewColour", "&Colour window", false);
 }
 
 void Form2::paintEvent(QPaintEvent*) {

@@ -18,14 +18,6 @@ namespace miravel {
 
 namespace {
 
-constexpr std::optional<bool> kNoTick = std::nullopt;
-
-MenuItem* AddItem(QMenu& menu, const char* name, const char* caption, std::optional<bool> tick = kNoTick) {
-  auto* item = new MenuItem(QString::fromLatin1(name), QString::fromLatin1(caption), tick, &menu);
-  menu.addAction(item);
-  return item;
-}
-
 QMenu& AddSubmenu(QMenu& menu, const char* name, const char* caption) {
   QMenu* sub = menu.addMenu(QString::fromLatin1(caption));
   sub->setObjectName(QString::fromLatin1(name));
@@ -65,13 +57,13 @@ Form4::Form4(Platform& platform, std::function<void()> drawColour)
 void Form4::BuildMenus() {
   QMenu* microscope = menuBar()->addMenu(QStringLiteral("&Microscope"));
   microscope->setObjectName(QStringLiteral("MenuMicroscope"));
-  menuMicroscopeThickness_ = AddItem(*microscope, "MenuMicroscopeThickness", "&Thickness...");
+  menuMicroscopeThickness_ = AddMenuItem(*microscope, "MenuMicroscopeThickness", "&Thickness...");
   connect(menuMicroscopeThickness_, &MenuItem::Click, this, &Form4::MenuMicroscopeThickness_Click);
 
   QMenu& light = AddSubmenu(*microscope, "MenuMicroscopeLight", "&Light");
   QActionGroup& lights = AddChoiceGroup(light);
-  menuLight_[ColourSettings::White] = AddItem(light, "MenuLightWhite", "&White (daylight)", false);
-  menuLight_[ColourSettings::Sodium] = AddItem(light, "MenuLightSodium", "&Sodium (589 nm)", false);
+  menuLight_[ColourSettings::White] = AddMenuItem(light, "MenuLightWhite", "&White (daylight)", false);
+  menuLight_[ColourSettings::Sodium] = AddMenuItem(light, "MenuLightSodium", "&Sodium (589 nm)", false);
   for (std::size_t i = 0; i < menuLight_.size(); ++i) {
     lights.addAction(menuLight_[i]);
     connect(menuLight_[i], &MenuItem::Click, this, [this, i] {
@@ -83,9 +75,9 @@ void Form4::BuildMenus() {
 
   QMenu& plate = AddSubmenu(*microscope, "MenuMicroscopePlate", "Accessory &plate");
   QActionGroup& plates = AddChoiceGroup(plate);
-  menuPlate_[ColourSettings::None] = AddItem(plate, "MenuPlateNone", "&None", false);
-  menuPlate_[ColourSettings::Gypsum] = AddItem(plate, "MenuPlateGypsum", "&Gypsum plate (550 nm)", false);
-  menuPlate_[ColourSettings::Mica] = AddItem(plate, "MenuPlateMica", "&Mica plate (147 nm)", false);
+  menuPlate_[ColourSettings::None] = AddMenuItem(plate, "MenuPlateNone", "&None", false);
+  menuPlate_[ColourSettings::Gypsum] = AddMenuItem(plate, "MenuPlateGypsum", "&Gypsum plate (550 nm)", false);
+  menuPlate_[ColourSettings::Mica] = AddMenuItem(plate, "MenuPlateMica", "&Mica plate (147 nm)", false);
   for (std::size_t i = 0; i < menuPlate_.size(); ++i) {
     plates.addAction(menuPlate_[i]);
     connect(menuPlate_[i], &MenuItem::Click, this, [this, i] {
@@ -95,7 +87,7 @@ void Form4::BuildMenus() {
     });
   }
 
-  menuMicroscopeParallel_ = AddItem(*microscope, "MenuMicroscopeParallel", "&Parallel polars", false);
+  menuMicroscopeParallel_ = AddMenuItem(*microscope, "MenuMicroscopeParallel", "&Parallel polars", false);
   connect(menuMicroscopeParallel_, &MenuItem::Click, this, [this] {
     ColourSettings next = settings_;
     next.parallel = !next.parallel;
@@ -103,7 +95,7 @@ void Form4::BuildMenus() {
   });
 
   microscope->addSeparator()->setObjectName(QStringLiteral("MenuMicroscopeHyphen"));
-  menuMicroscopeClose_ = AddItem(*microscope, "MenuMicroscopeClose", "&Close");
+  menuMicroscopeClose_ = AddMenuItem(*microscope, "MenuMicroscopeClose", "&Close");
 }
 
 // The ticks show the settings: one light, one plate, the polars.
