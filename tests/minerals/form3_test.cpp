@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "form3_probe.h"
 #include "minerals/range_text.h"
 
 namespace miravel {
@@ -34,15 +35,6 @@ const LabelCase kDesignTime[10] = {
     {{63, 60, 85, 23}, "20° ∼ 100°", false},
     {{259, 60, 99, 23}, "", false},
 };
-
-std::string Caption(const Form3& form3, int index) { return form3.Label1(index)->text().toStdString(); }
-
-std::vector<int> ShownLabels(const Form3& form3) {
-  std::vector<int> shown;
-  for (int i = 0; i < 10; ++i)
-    if (!form3.Label1(i)->isHidden()) shown.push_back(i);
-  return shown;
-}
 
 TEST(Form3, StartsEmptyWithTheLabelsAtTheirPlaces) {
   Form3 form3;

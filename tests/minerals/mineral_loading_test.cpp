@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "form3_probe.h"
 #include "recording_target.h"
 
 namespace miravel {
@@ -89,15 +90,6 @@ const LoadCase kCases[] = {
      "α : 1.530 ∼ 1.530", "β : 1.680 ∼ 1.680", "γ : 1.685 ∼ 1.685", "18° ∼ 18°", "0.155 ∼ 0.155"},
 };
 // clang-format on
-
-std::string Caption(const Form3& form3, int index) { return form3.Label1(index)->text().toStdString(); }
-
-std::vector<int> ShownLabels(const Form3& form3) {
-  std::vector<int> shown;
-  for (int i = 0; i < 10; ++i)
-    if (!form3.Label1(i)->isHidden()) shown.push_back(i);
-  return shown;
-}
 
 const std::vector<int> kUniaxialLayout = {3, 5, 6, 7, 9};
 const std::vector<int> kBiaxialLayout = {0, 1, 2, 3, 4, 7, 8, 9};
