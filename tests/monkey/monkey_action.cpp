@@ -15,10 +15,10 @@ struct KindName {
 };
 
 constexpr KindName kKinds[] = {
-    {ActionKind::Click, "click"}, {ActionKind::Type, "type"},   {ActionKind::Key, "key"},
-    {ActionKind::Drag, "drag"},   {ActionKind::Wheel, "wheel"}, {ActionKind::Menu, "menu"},
-    {ActionKind::Pick, "pick"},   {ActionKind::Image, "image"}, {ActionKind::Exit, "exit"},
-    {ActionKind::Close, "close"},
+    {ActionKind::Click, "click"},         {ActionKind::Type, "type"},   {ActionKind::Key, "key"},
+    {ActionKind::Drag, "drag"},           {ActionKind::Wheel, "wheel"}, {ActionKind::Menu, "menu"},
+    {ActionKind::Pick, "pick"},           {ActionKind::Image, "image"}, {ActionKind::Popup, "popup"},
+    {ActionKind::Thickness, "thickness"}, {ActionKind::Exit, "exit"},   {ActionKind::Close, "close"},
 };
 
 // Printable ASCII stands as it is; every other character as an escape, so a
@@ -126,6 +126,7 @@ std::string ActionText(const Action& action) {
              Quoted(action.text);
     case ActionKind::Key:
     case ActionKind::Menu:
+    case ActionKind::Popup:
       return text + " " + action.name;
     case ActionKind::Pick:
       return text + (action.mouse ? " mouse " : " keys ") + action.name;
@@ -134,6 +135,7 @@ std::string ActionText(const Action& action) {
       for (int dy : action.moves) text.append(" ").append(std::to_string(dy));
       return text;
     case ActionKind::Image:
+    case ActionKind::Thickness:
       return text + " " + Quoted(action.text);
     case ActionKind::Exit:
     case ActionKind::Close:
@@ -173,6 +175,7 @@ std::optional<Action> ParseAction(std::string_view line) {
     }
     case ActionKind::Key:
     case ActionKind::Menu:
+    case ActionKind::Popup:
       action.name = NextWord(line);
       if (action.name.empty()) return std::nullopt;
       break;
@@ -192,7 +195,8 @@ std::optional<Action> ParseAction(std::string_view line) {
       }
       if (action.moves.empty() || (action.kind == ActionKind::Wheel && action.moves.size() != 1)) return std::nullopt;
       break;
-    case ActionKind::Image: {
+    case ActionKind::Image:
+    case ActionKind::Thickness: {
       const std::optional<QString> text = NextQuoted(line);
       if (!text) return std::nullopt;
       action.text = *text;

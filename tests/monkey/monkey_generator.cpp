@@ -38,6 +38,16 @@ constexpr Weighted kMenuWeights[] = {{"MenuOptionGray", 25}, {"MenuOptiionAuto",
                                      {"MenuFileData", 25},   {"MenuFileReplace", 15}, {"MenuHelpAbout", 8},
                                      {"entry", 60}};
 
+// The colour window's "&Microscope" items but "&Thickness...", an action of its
+// own; "&Close" seldom, so that the window stays open for a while.
+constexpr Weighted kMicroscopeWeights[] = {
+    {"MenuLightWhite", 10}, {"MenuLightSodium", 10},        {"MenuPlateNone", 8},      {"MenuPlateGypsum", 8},
+    {"MenuPlateMica", 8},   {"MenuMicroscopeParallel", 12}, {"MenuMicroscopeClose", 4}};
+
+// The items of the view and colour windows' right-click menus; opening the
+// colour window most.
+constexpr Weighted kPopupWeights[] = {{"MenuViewColour", 50}, {"MenuViewCopy", 20}, {"MenuColourCopy", 20}};
+
 Action Of(ActionKind kind) {
   Action action;
   action.kind = kind;
@@ -101,23 +111,37 @@ Action Menu(Dice& dice) {
   return action;
 }
 
+Action Colour(Dice& dice) {
+  const int r = dice.Below(100);
+  if (r < 40) return Named(ActionKind::Popup, PickWeighted(dice, kPopupWeights).name);
+  if (r < 65) {
+    Action action = Of(ActionKind::Thickness);
+    action.text = RandomThicknessAnswer(dice);
+    return action;
+  }
+  return Named(ActionKind::Menu, PickWeighted(dice, kMicroscopeWeights).name);
+}
+
 }  // namespace
 
 Action RandomAction(Dice& dice) {
   const int r = dice.Below(1000);
-  if (r < 300) return Click(dice);
-  if (r < 550) return Type(dice);
-  if (r < 690) return Named(ActionKind::Key, PickWeighted(dice, kKeyWeights).name);
-  if (r < 740) return Drag(dice);
-  if (r < 760) {
+  if (r < 280) return Click(dice);
+  if (r < 510) return Type(dice);
+  if (r < 650) return Named(ActionKind::Key, PickWeighted(dice, kKeyWeights).name);
+  if (r < 700) return Drag(dice);
+  if (r < 720) {
     Action action = Of(ActionKind::Wheel);
     action.moves.push_back(60 * dice.Between(-8, 8));
     return action;
   }
-  if (r < 965) return Menu(dice);
-  Action action = Of(ActionKind::Image);
-  action.text = RandomQualityAnswer(dice);
-  return action;
+  if (r < 905) return Menu(dice);
+  if (r < 935) {
+    Action action = Of(ActionKind::Image);
+    action.text = RandomQualityAnswer(dice);
+    return action;
+  }
+  return Colour(dice);
 }
 
 Action FinalAction(Dice& dice) { return Of(dice.Percent(50) ? ActionKind::Exit : ActionKind::Close); }

@@ -9,7 +9,9 @@
 namespace miravel {
 
 // Anything but ending the program: clicks, typing, keys, drags of the scroll
-// box, menu items, the image-quality dialog.
+// box, menu items, the image-quality dialog, and the colour window: opening
+// and closing it, its "&Microscope" items, the thickness dialog, and "Copy
+// figure" on the view and colour windows.
 Action RandomAction(Dice& dice);
 
 // "Exit" or closing the operate window.

@@ -57,7 +57,7 @@ TEST(Monkey, RandomUserActionsKeepEveryWindowSound) {
   ASSERT_TRUE(plan.error.empty()) << plan.error;
   FakePlatform platform;
   Drawings drawings;
-  Program program(platform, drawings.Renderer());
+  Program program(platform, drawings.Renderer(), drawings.ColourRenderer());
   program.Main();
   ProgramWatch watch(program, platform, drawings);
   MonkeyUser user(program, platform);
@@ -93,8 +93,9 @@ TEST(Monkey, RandomUserActionsKeepEveryWindowSound) {
 
   const auto ms = [](auto d) { return std::chrono::duration_cast<std::chrono::milliseconds>(d).count(); };
   std::cout << "monkey, " << plan.origin << ": " << plan.actions.size() << " actions, " << drawings.count
-            << " drawings in " << ms(std::chrono::steady_clock::now() - start) << " ms; the slowest, action "
-            << slowestAction + 1 << ", took " << ms(slowest) << " ms" << std::endl;
+            << " drawings, " << drawings.colourCount << " colour drawings in "
+            << ms(std::chrono::steady_clock::now() - start) << " ms; the slowest, action " << slowestAction + 1
+            << ", took " << ms(slowest) << " ms" << std::endl;
   const ActionKind last = plan.actions.empty() ? ActionKind::Key : plan.actions.back().kind;
   if (last == ActionKind::Exit || last == ActionKind::Close) {
     EXPECT_EQ(std::count(platform.calls.begin(), platform.calls.end(), "end"), 1) << "the program ends once";

@@ -112,4 +112,19 @@ QString RandomQualityAnswer(Dice& dice) {
   return Odd(dice);
 }
 
+QString RandomThicknessAnswer(Dice& dice) {
+  // The edges of "a positive finite number": beyond a double either way, the
+  // smallest double, the largest, zeros, and words for what is no number.
+  constexpr std::array<const char*, 14> kEdges = {
+      "0",     "-0",  "-5",  "1e309", "-1e309", "1e400",  "4.9e-324",
+      "1e300", "nan", "inf", "-inf",  "1e-400", "0.0001", "1.7976931348623157e308"};
+  const int r = dice.Below(100);
+  if (r < 30) return RandomFieldText(dice);
+  if (r < 55) return QString::fromLatin1(kEdges[static_cast<std::size_t>(dice.Below(static_cast<int>(kEdges.size())))]);
+  QString text = QString::number(dice.Between(1, 300));
+  if (dice.Percent(30)) text += "." + Digits(dice, dice.Between(1, 3));
+  if (dice.Percent(30)) text += QStringLiteral(" um");
+  return text;
+}
+
 }  // namespace miravel

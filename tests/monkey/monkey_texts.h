@@ -17,4 +17,9 @@ QString RandomFieldText(Dice& dice);
 // decimals, garbage, or nothing (Cancel).
 QString RandomQualityAnswer(Dice& dice);
 
+// A thickness in micrometres: about half the time one a user means (with or
+// without "um"), otherwise the edges of the valid range (0, negative, beyond a
+// double, the smallest and largest doubles, "nan", "inf") or any field text.
+QString RandomThicknessAnswer(Dice& dice);
+
 }  // namespace miravel

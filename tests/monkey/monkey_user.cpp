@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -71,6 +72,13 @@ std::optional<std::string> MonkeyUser::Perform(const Action& action) {
     case ActionKind::Image:
       platform_.answer = action.text;
       failure = Choose("MenuOptionImage");
+      break;
+    case ActionKind::Popup:
+      failure = Popup(action);
+      break;
+    case ActionKind::Thickness:
+      platform_.answer = action.text;
+      failure = Choose("MenuMicroscopeThickness");
       break;
     case ActionKind::Exit:
       failure = Choose("MenuFileExit");
@@ -152,9 +160,19 @@ void MonkeyUser::Wheel(const Action& action) {
   QCoreApplication::sendEvent(&bar, &wheel);
 }
 
+// An item of the operate window's menus, or of the colour window's while it
+// shows; the colour window, not yet loaded, shows none.
 std::optional<std::string> MonkeyUser::Choose(const std::string& item) {
-  auto* menuItem = program_.form1()->findChild<MenuItem*>(QString::fromStdString(item));
-  if (menuItem == nullptr) return "the operate window has no menu item " + item;
+  const QString name = QString::fromStdString(item);
+  auto* menuItem = program_.form1()->findChild<MenuItem*>(name);
+  if (menuItem == nullptr && program_.form4().IsLoaded()) {
+    if (!program_.form4()->isVisible()) return std::nullopt;
+    menuItem = program_.form4()->findChild<MenuItem*>(name);
+  }
+  if (menuItem == nullptr) {
+    if (!program_.form4().IsLoaded()) return std::nullopt;
+    return "neither the operate nor the colour window has a menu item " + item;
+  }
   menuItem->trigger();
   return std::nullopt;
 }
@@ -185,6 +203,37 @@ std::optional<std::string> MonkeyUser::Pick(const Action& action) {
       QTest::keyClick(&menu, Qt::Key_Right);
     }
   }
+  if (QWidget* open = QApplication::activePopupWidget()) {
+    return "a menu stays open: " + open->objectName().toStdString();
+  }
+  return std::nullopt;
+}
+
+// Right-clicks the middle of the widget whose right-click menu holds the item,
+// then makes the item the current one and presses Return.
+std::optional<std::string> MonkeyUser::Popup(const Action& action) {
+  const QString name = QString::fromStdString(action.name);
+  auto* item = program_.form2()->findChild<MenuItem*>(name);
+  if (item == nullptr && program_.form4().IsLoaded()) item = program_.form4()->findChild<MenuItem*>(name);
+  if (item == nullptr) {
+    if (!program_.form4().IsLoaded()) return std::nullopt;
+    return "neither the view nor the colour window has a right-click item " + action.name;
+  }
+  auto* menu = qobject_cast<QMenu*>(item->parent());
+  QWidget* widget = menu != nullptr ? menu->parentWidget() : nullptr;
+  if (widget == nullptr) return action.name + " is in no right-click menu";
+  if (!widget->isVisible()) return std::nullopt;
+  // The test's mouse events go to the widget straight, past the window that
+  // turns a right press into a context menu event: send that one as it would.
+  const QPoint at = widget->rect().center();
+  QTest::mousePress(widget, Qt::RightButton, Qt::NoModifier, at);
+  QContextMenuEvent request(QContextMenuEvent::Mouse, at, widget->mapToGlobal(at));
+  QCoreApplication::sendEvent(widget, &request);
+  QTest::mouseRelease(widget, Qt::RightButton, Qt::NoModifier, at);
+  if (QApplication::activePopupWidget() != menu)
+    return "right-clicking " + widget->objectName().toStdString() + " opened no menu";
+  menu->setActiveAction(item);
+  QTest::keyClick(menu, Qt::Key_Return);
   if (QWidget* open = QApplication::activePopupWidget()) {
     return "a menu stays open: " + open->objectName().toStdString();
   }

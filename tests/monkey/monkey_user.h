@@ -1,8 +1,9 @@
 #pragma once
 // Does to the program's windows what a user does: clicks, keys, drags and the
 // wheel go through the application as input events, menu items are chosen
-// directly or through the opened menus, the dialog is answered through the
-// platform. Before each action the operate window is
+// directly or through the opened menus, right-click menus through a right
+// click, the dialogs are answered through the platform. What a hidden window
+// offers is left alone. Before each action the operate window is
 // made active again, as a window manager does when the user clicks it, since
 // showing another window takes the activation away.
 
@@ -33,6 +34,7 @@ class MonkeyUser {
   void Wheel(const Action& action);
   std::optional<std::string> Choose(const std::string& item);
   std::optional<std::string> Pick(const Action& action);
+  std::optional<std::string> Popup(const Action& action);
 
   Program& program_;
   FakePlatform& platform_;

@@ -1,10 +1,13 @@
 #include "monkey_watch.h"
 
+#include <QClipboard>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QWindow>
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "../ui/fake_platform.h"
 #include "minerals/catalogue.h"
@@ -14,6 +17,7 @@
 #include "toolkit/menu_item.h"
 #include "toolkit/scroll_bar.h"
 #include "toolkit/text_box.h"
+#include "ui/figure_view.h"
 
 namespace miravel {
 
@@ -39,10 +43,14 @@ std::string Shown(const std::vector<std::string>& calls) {
 
 std::string Ticked(bool ticked) { return ticked ? "ticked" : "unticked"; }
 
-std::vector<std::string> CallsOf(const Action& action) {
+// The calls an action makes of the platform, the colour window's only while it shows.
+std::vector<std::string> CallsOf(const Action& action, bool colourShown) {
   switch (action.kind) {
     case ActionKind::Image:
       return {"input"};
+    case ActionKind::Thickness:
+      if (colourShown) return {"input"};
+      return {};
     case ActionKind::Exit:
     case ActionKind::Close:
       return {"end"};
@@ -70,7 +78,36 @@ std::string SurfaceProblem(const ViewSurface& surface) {
   return {};
 }
 
+bool SameColour(const ColourSettings& a, const ColourSettings& b) {
+  return a.thicknessUm == b.thicknessUm && a.light == b.light && a.plate == b.plate && a.parallel == b.parallel;
+}
+
+std::string ShownColour(const ColourSettings& c) {
+  return std::string("{")
+      .append(std::to_string(c.thicknessUm))
+      .append(" um, light ")
+      .append(std::to_string(c.light))
+      .append(", plate ")
+      .append(std::to_string(c.plate))
+      .append(c.parallel ? ", parallel}" : ", crossed}");
+}
+
+constexpr std::array<const char*, 2> kLightItems = {"MenuLightWhite", "MenuLightSodium"};
+constexpr std::array<const char*, 3> kPlateItems = {"MenuPlateNone", "MenuPlateGypsum", "MenuPlateMica"};
+
+bool IsCopy(const Action& action) {
+  return action.kind == ActionKind::Popup && (action.name == "MenuViewCopy" || action.name == "MenuColourCopy");
+}
+
 }  // namespace
+
+Program::ColourRenderer Drawings::ColourRenderer() {
+  return [this](const FigureSettings& settings, const ColourSettings& colour) {
+    ++colourCount;
+    lastColour = colour;
+    return DrawColourFigure(settings, colour);
+  };
+}
 
 Program::Renderer Drawings::Renderer() {
   return [this](const FigureSettings& settings, ViewSurface& surface) {
@@ -117,6 +154,10 @@ void ProgramWatch::Begin(const Action& action) {
   drawingsBefore_ = drawings_.count;
   drawingsDue_ = 0;
   focusBefore_ = program_.form1()->focusWidget();
+  viewShownBefore_ = viewShown_;
+  colourShownBefore_ = colourTicked_;
+  // So that a copy that copies nothing cannot pass for one.
+  if (IsCopy(action)) QGuiApplication::clipboard()->clear();
   left_.fill(0);
   problems_.clear();
   drawings_.problems.clear();
@@ -129,6 +170,7 @@ std::vector<std::string> ProgramWatch::End() {
                                        platform_.calls.end());
   CheckCalls(calls);
   CheckFieldsLeft();
+  CheckCopy();
   const int drawn = drawings_.count - drawingsBefore_;
   if (drawn != drawingsDue_) {
     Problem(std::to_string(drawn) + " drawings where " + std::to_string(drawingsDue_) + " were due");
@@ -147,11 +189,13 @@ std::vector<std::string> ProgramWatch::Check() {
   CheckRotation();
   CheckDataWindow();
   CheckView();
+  CheckColourWindow();
   return std::move(problems_);
 }
 
 // What the action leads the user to expect of the state the watch keeps.
 void ProgramWatch::Expect(const Action& action) {
+  ExpectColour(action);
   if (action.kind == ActionKind::Image) {
     const std::int16_t n = CInt(Val(action.text.toStdString()));
     if (n != 0) imageQuality_ = n;
@@ -198,9 +242,8 @@ void ProgramWatch::RotationLeft() {
 }
 
 void ProgramWatch::CheckCalls(const std::vector<std::string>& calls) {
-  if (calls != CallsOf(action_)) {
-    Problem("the platform heard " + Shown(calls) + " where " + Shown(CallsOf(action_)) + " was due");
-  }
+  const std::vector<std::string> due = CallsOf(action_, colourShownBefore_);
+  if (calls != due) Problem("the platform heard " + Shown(calls) + " where " + Shown(due) + " was due");
   if (action_.kind == ActionKind::Close && (program_.form2().IsLoaded() || program_.form3().IsLoaded())) {
     Problem("closing the operate window left the view or the data window loaded");
   }
@@ -314,6 +357,73 @@ void ProgramWatch::CheckView() {
     Problem("the view window's client area is " + std::to_string(view.width()) + " x " + std::to_string(view.height()));
   }
   if (const std::string problem = SurfaceProblem(view.Surface()); !problem.empty()) Problem("on the view, " + problem);
+}
+
+// "&Colour window" on the shown view window flips the tick and the colour
+// window with it; the colour window's items change its settings while it
+// shows. A thickness answer counts only with a positive finite number in front.
+void ProgramWatch::ExpectColour(const Action& action) {
+  if (action.kind == ActionKind::Popup && action.name == "MenuViewColour" && viewShownBefore_) {
+    colourTicked_ = !colourTicked_;
+  }
+  if (!colourShownBefore_) return;
+  if (action.kind == ActionKind::Thickness) {
+    const double t = Val(action.text.toStdString());
+    if (t > 0.0 && std::isfinite(t)) colour_.thicknessUm = t;
+    return;
+  }
+  if (action.kind != ActionKind::Menu) return;
+  const std::string& item = action.name;
+  for (std::size_t i = 0; i < kLightItems.size(); ++i)
+    if (item == kLightItems[i]) colour_.light = static_cast<ColourSettings::Light>(i);
+  for (std::size_t i = 0; i < kPlateItems.size(); ++i)
+    if (item == kPlateItems[i]) colour_.plate = static_cast<ColourSettings::Plate>(i);
+  if (item == "MenuMicroscopeParallel") colour_.parallel = !colour_.parallel;
+  if (item == "MenuMicroscopeClose") colourTicked_ = false;
+}
+
+void ProgramWatch::CheckColourWindow() {
+  if (!program_.form2().IsLoaded()) return;
+  const bool ticked = program_.form2()->MenuViewColour()->Checked();
+  const bool shown = program_.form4().IsLoaded() && program_.form4()->isVisible();
+  if (ticked != colourTicked_) Problem("\"Colour window\" is not " + Ticked(colourTicked_));
+  if (shown != ticked) {
+    Problem(std::string("the colour window is ") + (shown ? "shown" : "hidden") + " with \"Colour window\" " +
+            Ticked(ticked));
+  }
+  if (!program_.form4().IsLoaded()) return;
+  const Form4& form4 = *program_.form4();
+  const auto tickedItems = [&](const auto& names, int due) {
+    int count = 0;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      const bool on = form4.findChild<MenuItem*>(QString::fromLatin1(names[i]))->Checked();
+      count += on ? 1 : 0;
+      if (on != (static_cast<int>(i) == due)) Problem(std::string(names[i]) + " is " + Ticked(on));
+    }
+    if (count != 1) Problem(std::to_string(count) + " items of one choice are ticked, from " + names[0]);
+  };
+  tickedItems(kLightItems, colour_.light);
+  tickedItems(kPlateItems, colour_.plate);
+  if (form4.findChild<MenuItem*>(QStringLiteral("MenuMicroscopeParallel"))->Checked() != colour_.parallel) {
+    Problem("\"Parallel polars\" is not " + Ticked(colour_.parallel));
+  }
+  if (!SameColour(form4.Settings(), colour_)) {
+    Problem("the colour window's settings are " + ShownColour(form4.Settings()) + ", not " + ShownColour(colour_));
+  }
+  if (shown && !SameColour(drawings_.lastColour, colour_)) {
+    Problem("the colour window shows a figure drawn with " + ShownColour(drawings_.lastColour));
+  }
+}
+
+// "Copy figure" on a shown window puts its figure, as it stands, on the clipboard.
+void ProgramWatch::CheckCopy() {
+  if (!IsCopy(action_)) return;
+  const bool view = action_.name == "MenuViewCopy";
+  if (!(view ? viewShownBefore_ : colourShownBefore_)) return;
+  const QImage figure = view ? program_.form2()->Surface().image() : program_.form4()->Figure().Image();
+  if (QGuiApplication::clipboard()->image() != figure) {
+    Problem(std::string("the clipboard does not hold the ") + (view ? "view" : "colour") + " window's figure");
+  }
 }
 
 }  // namespace miravel

@@ -20,13 +20,17 @@ namespace miravel {
 struct FakePlatform;
 struct MineralEntry;
 
-// The real renderer, counted, with the surface's state checked after each
-// drawing: the grey brushes gone, the stock brush selected again, width 1.
+// The real renderers, counted, with the surface's state checked after each
+// drawing: the grey brushes gone, the stock brush selected again, width 1;
+// and the colour settings of the last colour drawing kept.
 struct Drawings {
   int count = 0;
   std::vector<std::string> problems;
+  int colourCount = 0;
+  ColourSettings lastColour;
 
   Program::Renderer Renderer();
+  Program::ColourRenderer ColourRenderer();
 };
 
 class ProgramWatch : public QObject {
@@ -57,6 +61,9 @@ class ProgramWatch : public QObject {
   void CheckRotation();
   void CheckDataWindow();
   void CheckView();
+  void ExpectColour(const Action& action);
+  void CheckColourWindow();
+  void CheckCopy();
 
   Program& program_;
   FakePlatform& platform_;
@@ -68,9 +75,12 @@ class ProgramWatch : public QObject {
   bool viewTicked_ = true, dataTicked_ = true, viewShown_ = true, dataShown_ = true;
   const MineralEntry* lastEntry_ = nullptr;
   bool rotationTyped_ = false;  // the user has edited the rotation field since the scroll bar last wrote it
+  bool colourTicked_ = false;   // "&Colour window" ticked, so the colour window shown
+  ColourSettings colour_;
 
   // The action under way.
   Action action_;
+  bool viewShownBefore_ = true, colourShownBefore_ = false;
   std::size_t callsBefore_ = 0;
   int drawingsBefore_ = 0;
   int drawingsDue_ = 0;
