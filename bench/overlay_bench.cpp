@@ -1,6 +1,7 @@
 // The colour window's per-event work besides the figure: the readout under the
 // cursor (which must stay well under a millisecond) and the labels built and
-// painted over a 1000 px figure.
+// painted over a 1000 px figure; and a whole frame of a drag on a 1000 px
+// window, whose rate must stay above 60 Hz.
 #include <benchmark/benchmark.h>
 
 #include "export/overlay_painter.h"
@@ -42,6 +43,29 @@ void BM_LabelsOverA1000PxFigure(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_LabelsOverA1000PxFigure)->Unit(benchmark::kMillisecond);
+
+// What the colour window does for each degree a drag turns the stage: the
+// figure drawn at the new rotation, the labels over a copy of it, the readout
+// under the cursor. frames_per_second is the live rate (the window system's
+// own blit comes on top).
+void BM_DragFrameAt1000Px(benchmark::State& state) {
+  FigureInputs in = Muscovite();
+  ColourSettings colour;
+  colour.plate = ColourSettings::Gypsum;
+  ColourTableFor(colour);
+  int degrees = 135;
+  for (auto _ : state) {
+    in.psi = DegreesToRadians(degrees);
+    degrees = degrees < 225 ? degrees + 1 : 135;
+    const PixelBuffer bare = DrawColourFigure(in, colour, 1000);
+    PixelBuffer picture = bare;
+    PaintOverlay(picture, BuildFigureOverlay(in, colour, 1000, 1.0, "Muscovite"));
+    benchmark::DoNotOptimize(picture.Data());
+    benchmark::DoNotOptimize(ReadColourAt(in, colour, 121.5, 170.25));
+  }
+  state.counters["frames_per_second"] = benchmark::Counter(1.0, benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_DragFrameAt1000Px)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace miravel

@@ -36,7 +36,7 @@ exported=$(printf '_%s,' "${exports[@]}")
 # colour window that the page shares: the stage drag and the readout's text.
 # The x86 vector-lane kernels stay out: WebAssembly takes the one-point path.
 optics=()
-for f in src/optics/*.cpp; do [ "$f" = src/optics/optics_lanes.cpp ] || optics+=("$f"); done
+for f in src/optics/*.cpp; do case "$f" in src/optics/*_lanes.cpp) ;; *) optics+=("$f") ;; esac; done
 sources=(web/api/*.cpp src/text/*.cpp "${optics[@]}" src/minerals/*.cpp
   src/render/{angle_text,circle_drawing,colour_figure,colour_melatopes,colour_pixel,colour_readout,draw_figure,figure_caption}.cpp
   src/render/{figure_inputs,figure_overlay,grid_scan,view_surface}.cpp

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "optics/optics_lanes.h"
+#include "optics/wave_lanes.h"
 #include "optics/vibration.h"
 
 namespace miravel {
@@ -20,6 +21,15 @@ const lanes::Kernels* KernelsFor(SimdLevel level) {
 #ifdef MIRAVEL_HAVE_LANES
   if (level == SimdLevel::Avx2) return &lanes::kAvx2Kernels;
   if (level == SimdLevel::Sse2) return &lanes::kSse2Kernels;
+#endif
+  return nullptr;
+}
+
+const lanes::WaveKernels* WaveKernelsFor(SimdLevel level) {
+  if (!SimdLevelAvailable(level)) level = BestSimdLevel();
+#ifdef MIRAVEL_HAVE_LANES
+  if (level == SimdLevel::Avx2) return &lanes::kAvx2WaveKernels;
+  if (level == SimdLevel::Sse2) return &lanes::kSse2WaveKernels;
 #endif
   return nullptr;
 }
@@ -158,6 +168,37 @@ void SectionBirefringences(float alpha, float beta, float gamma, std::span<const
   InChunks(n, [&](std::size_t begin, std::size_t count) {
     for (std::size_t i = 0; i < count; ++i) plain[i] = Plain(normals[begin + i]);
     kernels->birefringences(count, alpha, beta, gamma, plain.data(), &slopes[begin], &out[begin]);
+  });
+}
+
+void StereographicWaves(std::span<const double> x, double y, float R, const ViewTrig& view, const double (&D)[3][3],
+                        const SectionDielectric& dielectric, double thicknessUm, std::span<StereographicWave> out,
+                        SimdLevel level) {
+  const std::size_t n = out.size();
+  RequireSizes(x.size() == n);
+  const lanes::WaveKernels* kernels = WaveKernelsFor(level);
+  if (kernels == nullptr) {
+    for (StereographicWave& w : out) w.general = false;
+    return;
+  }
+  // ScreenFrameAt's 1/R and the retardation's t·1000, as the one-point path forms them.
+  lanes::WaveView v{};
+  v.perR = 1.0 / double{R};
+  v.cosPsi = view.cosPsi;
+  v.sinPsi = view.sinPsi;
+  std::copy(&D[0][0], &D[0][0] + 9, &v.D[0][0]);
+  std::copy(&dielectric.eps[0][0], &dielectric.eps[0][0] + 9, &v.eps[0][0]);
+  std::copy(&dielectric.w[0][0], &dielectric.w[0][0] + 9, &v.w[0][0]);
+  v.det = dielectric.det;
+  v.nmPerDifference = thicknessUm * 1000.0;
+  std::array<lanes::WavePoint, kChunk> waves{};
+  std::array<bool, kChunk> general{};
+  InChunks(n, [&](std::size_t begin, std::size_t count) {
+    kernels->waves(count, &x[begin], y, v, waves.data(), general.data());
+    for (std::size_t i = 0; i < count; ++i) {
+      const lanes::WavePoint& w = waves[i];
+      out[begin + i] = {w.retardationNm, {w.slowU, w.slowV}, w.anisotropyA, w.anisotropyC, general[i]};
+    }
   });
 }
 

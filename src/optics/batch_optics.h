@@ -9,6 +9,8 @@
 #include <span>
 
 #include "optics/direction.h"
+#include "optics/normal_components.h"
+#include "optics/screen_waves.h"
 #include "optics/view_geometry.h"
 
 namespace miravel {
@@ -37,5 +39,23 @@ void LocalMelatopeSets(std::span<const DirectionTrig> poles, float R, const Axis
 // gamma, normals[i]).
 void SectionBirefringences(float alpha, float beta, float gamma, std::span<const DirectionTrig> normals,
                            std::span<const float> slopes, std::span<float> out, SimdLevel level = BestSimdLevel());
+
+// The colour figure's waves under the stereographic projection at the points
+// (x[i], y) of one row, for the indicatrix tensor D and the section's
+// dielectric in the frame of the view: the retardation t·(q″ − q′) of the two
+// refracted waves found from the first-order guesses, the slow vibration and
+// the section's anisotropy, as the colour figure's one-point path finds them.
+// general is false where that path finds the waves another way (Bairstow's
+// method not converging, a wave that cannot enter) and for every point at the
+// scalar level: the caller then asks the one-point path.
+struct StereographicWave {
+  double retardationNm = 0.0;
+  ScreenVector slow;
+  double anisotropyA = 0.0, anisotropyC = 0.0;
+  bool general = false;
+};
+void StereographicWaves(std::span<const double> x, double y, float R, const ViewTrig& view, const double (&D)[3][3],
+                        const SectionDielectric& dielectric, double thicknessUm, std::span<StereographicWave> out,
+                        SimdLevel level = BestSimdLevel());
 
 }  // namespace miravel

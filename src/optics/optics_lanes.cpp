@@ -4,54 +4,21 @@
 // term; the comments name it.
 #include "optics/optics_lanes.h"
 
-#include <immintrin.h>
-
 #include "optics/field_circle.h"
+#include "optics/lane_arithmetic.h"
 #include "optics/single.h"
 
-#if !(MIRAVEL_LANES == 2 || MIRAVEL_LANES == 4) || !defined(MIRAVEL_LANE_KERNELS)
-#error "built with MIRAVEL_LANES 2 or 4 and MIRAVEL_LANE_KERNELS only"
+#ifndef MIRAVEL_LANE_KERNELS
+#error "built with MIRAVEL_LANE_KERNELS naming the kernel set"
 #endif
 
 namespace miravel::lanes {
 
 namespace {
 
-constexpr int W = MIRAVEL_LANES;
-using D = double __attribute__((vector_size(8 * W)));
-using F = float __attribute__((vector_size(4 * W)));
-using M = std::int64_t __attribute__((vector_size(8 * W)));
-
 constexpr double kPiD = kPi;
 constexpr double kHalfPiD = kHalfPi;
 constexpr double kTwoPiD = kTwoPi;
-
-D Splat(double v) {
-  D r{};
-  for (int i = 0; i < W; ++i) r[i] = v;
-  return r;
-}
-
-// Each lane rounded to single and widened again, as a Single stores it; the
-// conversion rounds to nearest, ties to even, and overflows to infinity from
-// the halfway point on, exactly as Single::RoundToSingle does. (The
-// instructions by name: GCC widens four singles in two halves otherwise.)
-D Stored(D v) {
-#if MIRAVEL_LANES == 4
-  return (D)_mm256_cvtps_pd(_mm256_cvtpd_ps((__m256d)v));
-#else
-  return (D)_mm_cvtps_pd(_mm_cvtpd_ps((__m128d)v));
-#endif
-}
-
-D Sqrt(D v) {
-  for (int i = 0; i < W; ++i) v[i] = __builtin_sqrt(v[i]);
-  return v;
-}
-
-D Abs(D v) { return (D)((M)v & 0x7FFFFFFFFFFFFFFF); }
-
-D Select(M m, D a, D b) { return (D)(((M)a & m) | ((M)b & ~m)); }
 
 // glibc for every lane of an array of groups. The kernels gather a stage's
 // arguments first, so that no vector is live, and spilled, across the calls.
@@ -81,30 +48,9 @@ std::size_t GroupsIn(std::size_t start, std::size_t n) {
   return (count + W - 1) / W;
 }
 
-// The lanes of a group: points base to base + W − 1, the last point repeated
-// past the end.
-struct Group {
-  std::size_t index[W];
-  int count;
-};
-Group GroupAt(std::size_t base, std::size_t n) {
-  Group g{};
-  g.count = n - base < static_cast<std::size_t>(W) ? static_cast<int>(n - base) : W;
-  for (int j = 0; j < W; ++j) g.index[j] = base + (j < g.count ? j : g.count - 1);
-  return g;
-}
-
 struct TrigLanes {
   D sinPol, cosPol, sinAz, cosAz;
 };
-// Lane j holds get(index of lane j).
-template <class Get>
-D Gather(const Group& g, Get get) {
-  D r{};
-  for (int j = 0; j < W; ++j) r[j] = get(g.index[j]);
-  return r;
-}
-
 TrigLanes LoadTrig(const Trig* t, const Group& g) {
   return {Gather(g, [&](std::size_t i) { return double{t[i].sinPol}; }),
           Gather(g, [&](std::size_t i) { return double{t[i].cosPol}; }),

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <mutex>
 #include <numbers>
+#include <span>
 #include <vector>
 
 #include "optics/field_circle.h"
@@ -125,21 +126,37 @@ PixelBuffer DrawColourFigureRows(const FigureInputs& in, const ColourSettings& c
   const auto& encode = EncodeTable();
   std::vector<double> xs(static_cast<std::size_t>(n));
   for (int i = 0; i < n; ++i) xs[static_cast<std::size_t>(i)] = figureCoordinate(i);
-    // Rows are independent and each is written by one thread.
+  // Rows are independent and each is written by one thread, which colours the
+  // row's points of the field a batch at a time.
 #ifdef _OPENMP
 #pragma omp parallel for schedule(dynamic, 1)
 #endif
   for (int j = y0; j < y1; ++j) {
     Pixel* line = image.Row(j - y0);
     const double y = xs[static_cast<std::size_t>(j)];
+    constexpr std::size_t kBatch = 64;
+    std::array<int, kBatch> columns;
+    std::array<double, kBatch> points;
+    std::array<LinearRgb, kBatch> colours;
+    std::size_t count = 0;
+    const auto colour = [&] {
+      ColoursOfRow(setup, std::span(points.data(), count), y, std::span(colours.data(), count));
+      for (std::size_t k = 0; k < count; ++k) {
+        const LinearRgb& c = colours[k];
+        line[columns[k]] = Rgb(EncodeByte(encode, c.r), EncodeByte(encode, c.g), EncodeByte(encode, c.b));
+      }
+      count = 0;
+    };
     for (int i = 0; i < n; ++i) {
       // The white inside of the cleared field: strictly inside the circle and
       // off its outline.
       const double x = xs[static_cast<std::size_t>(i)];
       if (line[i] != ViewSurface::kFill || !InsideField(x, y)) continue;
-      const LinearRgb c = ColourOfPoint(setup, x, y);
-      line[i] = Rgb(EncodeByte(encode, c.r), EncodeByte(encode, c.g), EncodeByte(encode, c.b));
+      columns[count] = i;
+      points[count] = x;
+      if (++count == kBatch) colour();
     }
+    if (count > 0) colour();
   }
   return image;
 }

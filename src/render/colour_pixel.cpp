@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <numbers>
+#include <stdexcept>
 
 #include "optics/dispersion.h"
 #include "optics/jones.h"
@@ -149,9 +150,16 @@ ScreenFrame StereographicFrame(const ColourPointSetup& setup, double x, double y
 // fields' indices the melatope construction of the view window's isogyres
 // (VibrationSlope), which is Biot and Fresnel's rule, with the section
 // choosing the slow line; otherwise the section's own eigenvector.
+// slope: VibrationSlope at the point, taken only under that construction.
+DoubleAngle SlowOf(const ColourPointSetup& setup, float slope, const ScreenVector& slow, double anisotropyA,
+                   double anisotropyC) {
+  if (!setup.melatopeVibrations) return SlowDoubleAngle(anisotropyA, anisotropyC);
+  return SlowDoubleAngle(slope, slow);
+}
+
 DoubleAngle SlowAt(const ColourPointSetup& setup, const NodeOptics& o, double x, double y) {
-  if (!setup.melatopeVibrations) return SlowDoubleAngle(o.waves.anisotropyA, o.waves.anisotropyC);
-  return SlowDoubleAngle(VibrationSlope(x, y, setup.screen), o.waves.slow);
+  const float slope = setup.melatopeVibrations ? VibrationSlope(x, y, setup.screen) : 0.0f;
+  return SlowOf(setup, slope, o.waves.slow, o.waves.anisotropyA, o.waves.anisotropyC);
 }
 
 // cos and sin of the phase of a number of turns, the whole turns dropped
@@ -331,6 +339,40 @@ LinearRgb ColourOfPoint(const ColourPointSetup& setup, double x, double y) {
   const NodeOptics o = OpticsOfNode(setup, setup.reference, x, y, StereographicFrame(setup, x, y));
   const DoubleAngle chi = SlowAt(setup, o, x, y);
   return InterferenceColour(*setup.table, o.point.retardationNm, chi.cos, chi.sin);
+}
+
+void ColoursOfRow(const ColourPointSetup& setup, std::span<const double> x, double y, std::span<LinearRgb> out,
+                  SimdLevel level) {
+  const std::size_t n = x.size();
+  if (out.size() != n) throw std::invalid_argument("a row's points and colours of different lengths");
+  if (!setup.table || setup.objective || !SimdLevelAvailable(level) || level == SimdLevel::Scalar) {
+    for (std::size_t i = 0; i < n; ++i) out[i] = ColourOfPoint(setup, x[i], y);
+    return;
+  }
+  // A batch at a time on the stack: a drawing allocates nothing per row.
+  constexpr std::size_t kBatch = 64;
+  std::array<StereographicWave, kBatch> waves;
+  std::array<float, kBatch> slopes{};
+  std::array<double, kBatch> ys;
+  ys.fill(y);
+  for (std::size_t begin = 0; begin < n; begin += kBatch) {
+    const std::size_t count = std::min(kBatch, n - begin);
+    const std::span<const double> points = x.subspan(begin, count);
+    StereographicWaves(points, y, setup.R, setup.view, setup.reference.D, setup.reference.dielectric,
+                       setup.thicknessUm, std::span(waves.data(), count), level);
+    if (setup.melatopeVibrations)
+      VibrationSlopes(points, std::span(ys.data(), count), std::span(&setup.screen, 1), std::span(slopes.data(), count),
+                      level);
+    for (std::size_t i = 0; i < count; ++i) {
+      const StereographicWave& w = waves[i];
+      if (!w.general) {
+        out[begin + i] = ColourOfPoint(setup, points[i], y);
+        continue;
+      }
+      const DoubleAngle chi = SlowOf(setup, slopes[i], w.slow, w.anisotropyA, w.anisotropyC);
+      out[begin + i] = InterferenceColour(*setup.table, w.retardationNm, chi.cos, chi.sin);
+    }
+  }
 }
 
 }  // namespace miravel

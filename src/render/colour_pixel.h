@@ -6,8 +6,10 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
+#include "optics/batch_optics.h"
 #include "optics/direction.h"
 #include "optics/interference_colours.h"
 #include "optics/normal_components.h"
@@ -95,5 +97,12 @@ PointOptics OpticsAtPoint(const ColourPointSetup& setup, double x, double y);
 // Linear-light sRGB, not clipped, at the point (x, y) of the figure, in the
 // pixel units of the 300 × 300 figure; whole numbers are its pixels.
 LinearRgb ColourOfPoint(const ColourPointSetup& setup, double x, double y);
+
+// ColourOfPoint at the points (x[i], y) of one row, the same bit for bit: where
+// one table serves the spectrum under the stereographic projection, the
+// waves and the vibration lines of the row's points are found in vector lanes
+// (batch_optics.h).
+void ColoursOfRow(const ColourPointSetup& setup, std::span<const double> x, double y, std::span<LinearRgb> out,
+                  SimdLevel level = BestSimdLevel());
 
 }  // namespace miravel

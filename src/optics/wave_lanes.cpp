@@ -1,0 +1,134 @@
+// Built twice, as optics_lanes.cpp is, MIRAVEL_WAVE_KERNELS naming the kernel
+// set. Each step mirrors the one-point function its comment names, term for
+// term and in the same order.
+#include "optics/wave_lanes.h"
+
+#include <cfloat>
+
+#include "optics/field_circle.h"
+#include "optics/lane_arithmetic.h"
+
+#ifndef MIRAVEL_WAVE_KERNELS
+#error "built with MIRAVEL_WAVE_KERNELS naming the kernel set"
+#endif
+
+namespace miravel::lanes {
+
+namespace {
+
+using V3 = D[3];
+
+// Form (screen_waves.cpp): a·T·b for the symmetric tensor T.
+D Form(const double (&T)[3][3], const V3& a, const V3& b) {
+  return a[0] * (T[0][0] * b[0] + T[0][1] * b[1] + T[0][2] * b[2]) +
+         a[1] * (T[1][0] * b[0] + T[1][1] * b[1] + T[1][2] * b[2]) +
+         a[2] * (T[2][0] * b[0] + T[2][1] * b[1] + T[2][2] * b[2]);
+}
+
+// NaN or infinite.
+M NotFinite(D v) { return ~(Abs(v) <= DBL_MAX); }
+
+// The terms of k·Mk = m2·q² + m1·q + m0 (SolveNormalComponents).
+void Terms(const double (&T)[3][3], D kt, D tx, D ty, D& m1, D& m0) {
+  m1 = 2.0 * kt * (tx * T[0][2] + ty * T[1][2]);
+  m0 = kt * kt * (tx * tx * T[0][0] + 2.0 * tx * ty * T[0][1] + ty * ty * T[1][1]);
+}
+
+void Waves(std::size_t n, const double* px, double y, const WaveView& v, WavePoint* out, bool* general) {
+  // ScreenFrameAt: the row's own terms once.
+  const double c = y - kFieldCentreY;
+  const double sinPsiC = v.sinPsi * c, cosPsiC = v.cosPsi * c;
+  for (std::size_t base = 0; base < n; base += W) {
+    const Group g = GroupAt(base, n);
+    const D b = Gather(g, [&](std::size_t i) { return px[i]; }) - kFieldCentreX;
+    const D h = (v.cosPsi * b + sinPsiC) * v.perR;
+    const D m = (-v.sinPsi * b + cosPsiC) * v.perR;
+    const D hh = h * h, mm = m * m, k = 1.0 / (1.0 + hh + mm);
+    D sx = 2.0 * h * k, sy = 2.0 * m * k;
+    const D sz = (1.0 - hh - mm) * k;
+    const V3 p{(1.0 + mm - hh) * k, -2.0 * h * m * k, -2.0 * h * k};
+    const V3 q{-2.0 * h * m * k, (1.0 + hh - mm) * k, -2.0 * m * k};
+    const V3 alongX{v.cosPsi * p[0] - v.sinPsi * q[0], v.cosPsi * p[1] - v.sinPsi * q[1],
+                    v.cosPsi * p[2] - v.sinPsi * q[2]};
+    const V3 alongY{v.sinPsi * p[0] + v.cosPsi * q[0], v.sinPsi * p[1] + v.cosPsi * q[1],
+                    v.sinPsi * p[2] + v.cosPsi * q[2]};
+    // OpticsOfNode: beyond 90° the opposite wave normal goes up.
+    const M down = sz < 0.0;
+    sx = Select(down, -sx, sx);
+    sy = Select(down, -sy, sy);
+
+    // WavesOnScreen and SectionIndices.
+    const D A = Form(v.D, alongX, alongX), B = Form(v.D, alongY, alongY), C = 2.0 * Form(v.D, alongX, alongY);
+    const D mid = (A + B) / 2.0;
+    const D half = (A - B) / 2.0;
+    const D hq = Sqrt(half * half + C * C / 4.0);
+    const D nSlow = 1.0 / Sqrt(mid - hq), nFast = 1.0 / Sqrt(mid + hq);
+    const M round = hq == 0.0, wider = half >= 0.0;
+    const D slowU = Select(round, Splat(0.0), Select(wider, C / 2.0, hq - half));
+    const D slowV = Select(round, Splat(1.0), Select(wider, -(half + hq), -C / 2.0));
+
+    // OpticsOfNode: the tangential direction and index, and the guesses.
+    const D sinR = Sqrt(sx * sx + sy * sy);
+    const M tilted = sinR > 0.0;
+    const D tx = Select(tilted, sx / sinR, Splat(1.0)), ty = Select(tilted, sy / sinR, Splat(0.0));
+    const D kt = (nFast + nSlow) / 2.0 * sinR;
+    const auto guess = [&kt](D index) {
+      const D square = (index - kt) * (index + kt);
+      return Sqrt(Select(0.0 < square, square, Splat(0.0)));  // std::max(0.0, square)
+    };
+    const D guessFast = guess(nFast), guessSlow = guess(nSlow);
+
+    // SolveNormalComponents.
+    D a1, a0, w1, w0;
+    Terms(v.eps, kt, tx, ty, a1, a0);
+    Terms(v.w, kt, tx, ty, w1, w0);
+    const double a2 = v.eps[2][2], w2 = v.w[2][2];
+    const D kk = kt * kt;
+    const double c4 = a2;
+    const D c3 = a1, c2 = a0 + kk * a2 - w2, c1 = kk * a1 - w1, c0 = kk * a0 - w0 + v.det;
+    D u = guessFast + guessSlow, vv = -guessFast * guessSlow;
+    M failed{}, converged{};
+    for (int i = 0; i < 16; ++i) {
+      const M active = ~(failed | converged);
+      bool any = false;
+      for (int j = 0; j < W; ++j) any |= active[j] != 0;
+      if (!any) break;
+      const D b4 = Splat(c4), b3 = c3 + u * b4, b2 = c2 + u * b3 + vv * b4, b1 = c1 + u * b2 + vv * b3,
+              b0 = c0 + u * b1 + vv * b2;
+      const D d4 = b4, d3 = b3 + u * d4, d2 = b2 + u * d3 + vv * d4, d1 = b1 + u * d2 + vv * d3;
+      const D det = d2 * d2 - d1 * d3;
+      const M bad = (det == 0.0) | NotFinite(det);
+      const D perDet = 1.0 / det;
+      const D du = (-b1 * d2 + b0 * d3) * perDet, dv = (-b0 * d2 + b1 * d1) * perDet;
+      const M step = active & ~bad;
+      failed |= active & bad;
+      u = Select(step, u + du, u);
+      vv = Select(step, vv + dv, vv);
+      converged |= step & (Abs(du) + Abs(dv) <= 1e-9 * (Abs(u) + Abs(vv)));
+    }
+    failed |= ~converged;
+    D disc = u * u + 4.0 * vv;
+    disc = Select((disc < 0.0) & (disc > -1e-13 * u * u), Splat(0.0), disc);
+    failed |= ~(disc >= 0.0) | NotFinite(disc);
+    const D root = Sqrt(disc);
+    failed |= ~((u - root) / 2.0 > 0.0);
+    const D retardation = v.nmPerDifference * root;
+
+    for (int j = 0; j < g.count; ++j) {
+      WavePoint& o = out[base + j];
+      o.retardationNm = retardation[j];
+      o.slowU = slowU[j];
+      o.slowV = slowV[j];
+      o.anisotropyA = A[j] - B[j];
+      o.anisotropyC = C[j];
+      general[base + j] = failed[j] == 0;
+    }
+  }
+}
+
+}  // namespace
+
+extern const WaveKernels MIRAVEL_WAVE_KERNELS;
+const WaveKernels MIRAVEL_WAVE_KERNELS{Waves};
+
+}  // namespace miravel::lanes

@@ -1,0 +1,39 @@
+#pragma once
+// The colour figure's waves under the stereographic projection, for several
+// points of a row side by side: the frame at the point (ScreenFrameAt), the
+// section's indices and slow vibration (WavesOnScreen), the normal components
+// of the two refracted waves (SolveNormalComponents from the first-order
+// guesses) and the retardation, term for term as the one-point code computes
+// them. A point whose waves that code finds another way (Bairstow's method not
+// converging, a wave that cannot enter) is only flagged, for the caller to ask
+// the one-point code. Built, like optics_lanes.h, once per instruction set from
+// plain structures and compiler built-ins.
+
+#include <cstddef>
+
+namespace miravel::lanes {
+
+// What every point of one drawing shares.
+struct WaveView {
+  double perR;            // 1/R of the projection
+  double cosPsi, sinPsi;  // the stage rotation's stored cosine and sine
+  double D[3][3];         // the indicatrix tensor in the frame of the view
+  double eps[3][3], w[3][3], det;  // the section's dielectric (SectionDielectric)
+  double nmPerDifference;          // the thickness in nanometres
+};
+
+struct WavePoint {
+  double retardationNm;
+  double slowU, slowV;               // the slow vibration on the screen
+  double anisotropyA, anisotropyC;  // A − B and C of the section's form
+};
+
+struct WaveKernels {
+  // The points (x[i], y).
+  void (*waves)(std::size_t n, const double* x, double y, const WaveView& view, WavePoint* out, bool* general);
+};
+
+extern const WaveKernels kSse2WaveKernels;
+extern const WaveKernels kAvx2WaveKernels;
+
+}  // namespace miravel::lanes

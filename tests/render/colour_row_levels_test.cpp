@@ -1,0 +1,136 @@
+// A row of the colour figure computed in vector lanes gives every point the
+// colour the one-point path gives it, to the last bit, whichever instruction set
+// does the work; and the lanes do take the ordinary points.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "colour_fixture.h"
+#include "optics/objective.h"
+#include "render/colour_pixel.h"
+#include "render/figure_inputs.h"
+
+namespace miravel::colour_checks {
+namespace {
+
+struct RowCase {
+  const char* label;
+  View view;
+  ColourSettings colour;
+};
+
+ColourSettings With(ColourSettings::Plate plate, ColourSettings::Light light = ColourSettings::White) {
+  ColourSettings c;
+  c.plate = plate;
+  c.light = light;
+  return c;
+}
+
+std::vector<RowCase> Cases() {
+  std::vector<RowCase> cases = {
+      {"diopside at 40°, gypsum", {"1.679", "1.686", "1.708", "40", "0", "181"}, With(ColourSettings::Gypsum)},
+      {"muscovite down Bxa, no plate", {"1.552", "1.582", "1.588"}, With(ColourSettings::None)},
+      {"calcite down the axis, mica, sodium", {"1.486", "1.658", "1.658"}, With(ColourSettings::Mica, ColourSettings::Sodium)},
+      {"quartz-like positive uniaxial, tilted", {"1.544", "1.544", "1.553", "25", "70", "33"}, With(ColourSettings::Gypsum)},
+      {"flash figure of olivine", {"1.651", "1.669", "1.689", "90", "90", "200"}, With(ColourSettings::None)},
+      {"kyanite, small radius: wave normals beyond 90°", {"1.712", "1.720", "1.728", "150", "300", "215", "12"},
+       With(ColourSettings::Gypsum)},
+      {"isotropic", {"1.5", "1.5", "1.5"}, With(ColourSettings::Gypsum)},
+  };
+  ColourSettings wedge = With(ColourSettings::Wedge, ColourSettings::Monochromatic);
+  wedge.wedgeNm = 1200.0;
+  wedge.wavelengthNm = 612.0;
+  cases.push_back({"aragonite, wedge, monochromatic", {"1.530", "1.680", "1.685", "10", "20"}, wedge});
+  ColourSettings circular = With(ColourSettings::None);
+  circular.circular = true;
+  circular.analyserDegrees = 60.0;
+  circular.thicknessUm = 140.0;
+  cases.push_back({"thick diopside, circular polars, turned analyser", {"1.679", "1.686", "1.708", "40"}, circular});
+  ColourSettings objective = With(ColourSettings::Gypsum);
+  objective.objective = kObjectiveDry085;
+  cases.push_back({"under an objective (the one-point path)", {"1.679", "1.686", "1.708", "40"}, objective});
+  return cases;
+}
+
+// The rows of a figure of the given size, in the 300-pixel figure's units, and
+// rows through the melatopes and the centre holding those exact points.
+std::vector<std::vector<double>> RowsOf(int size, const ColourPointSetup& setup, std::vector<double>& ys) {
+  std::vector<std::vector<double>> rows;
+  const auto at = [size](int i) { return (i + 0.5) * 300.0 / size - 0.5; };
+  std::vector<double> full;
+  for (int i = 0; i < size; ++i) full.push_back(at(i));
+  for (int j = 0; j < size; j += 7) {
+    rows.push_back(full);
+    ys.push_back(at(j));
+  }
+  for (int m = 0; m < 4; ++m) {
+    rows.push_back({double{setup.screen.x[m]}, 150.0, 149.5, double{setup.screen.x[m]} + 1e-9});
+    ys.push_back(setup.screen.y[m]);
+  }
+  rows.push_back({150.0, 0.0, 300.0, std::nan("")});
+  ys.push_back(150.0);
+  return rows;
+}
+
+TEST(ColourRowLevels, EveryPointHasTheOnePointColour) {
+  int compared = 0;
+  for (const RowCase& c : Cases()) {
+    const FigureInputs in = ReadFigureInputs(FieldsOf(c.view));
+    ASSERT_TRUE(in.R) << c.label;
+    const ColourPointSetup setup = SetUpColourPoints(in, c.colour);
+    for (SimdLevel level : {SimdLevel::Sse2, SimdLevel::Avx2}) {
+      if (!SimdLevelAvailable(level)) continue;
+      for (int size : {300, 437}) {
+        std::vector<double> ys;
+        const std::vector<std::vector<double>> rows = RowsOf(size, setup, ys);
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+          std::vector<LinearRgb> got(rows[r].size());
+          ColoursOfRow(setup, rows[r], ys[r], got, level);
+          for (std::size_t i = 0; i < rows[r].size(); ++i) {
+            const LinearRgb want = ColourOfPoint(setup, rows[r][i], ys[r]);
+            const auto same = [](double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); };
+            ASSERT_TRUE(same(got[i].r, want.r) && same(got[i].g, want.g) && same(got[i].b, want.b))
+                << c.label << ", level " << static_cast<int>(level) << ", size " << size << " at (" << rows[r][i]
+                << ", " << ys[r] << "): " << got[i].r << " " << got[i].g << " " << got[i].b << " against " << want.r
+                << " " << want.g << " " << want.b;
+          }
+        }
+        ++compared;
+      }
+    }
+  }
+  if (compared == 0) GTEST_SKIP() << "no vector level on this processor";
+}
+
+// A kernel that handed every point back would pass the test above unseen: the
+// ordinary points of a row must come from the lanes, with the exact
+// retardation of the one-point path.
+TEST(ColourRowLevels, TheLanesTakeTheOrdinaryPoints) {
+  const FigureInputs in = ReadFigureInputs(FieldsOf({"1.679", "1.686", "1.708", "40", "0", "181"}));
+  const ColourPointSetup setup = SetUpColourPoints(in, With(ColourSettings::Gypsum));
+  std::vector<double> x;
+  for (int i = 40; i < 260; ++i) x.push_back(i + 0.25);
+  const double y = 163.0;
+  int compared = 0;
+  for (SimdLevel level : {SimdLevel::Sse2, SimdLevel::Avx2}) {
+    if (!SimdLevelAvailable(level)) continue;
+    std::vector<StereographicWave> waves(x.size());
+    StereographicWaves(x, y, setup.R, setup.view, setup.reference.D, setup.reference.dielectric, setup.thicknessUm,
+                       waves, level);
+    for (std::size_t i = 0; i < x.size(); ++i) {
+      ASSERT_TRUE(waves[i].general) << "at x = " << x[i];
+      EXPECT_EQ(waves[i].retardationNm, OpticsAtPoint(setup, x[i], y).retardationNm) << "at x = " << x[i];
+    }
+    ++compared;
+  }
+  if (compared == 0) GTEST_SKIP() << "no vector level on this processor";
+  std::vector<StereographicWave> scalar(x.size());
+  StereographicWaves(x, y, setup.R, setup.view, setup.reference.D, setup.reference.dielectric, setup.thicknessUm,
+                     scalar, SimdLevel::Scalar);
+  for (const StereographicWave& w : scalar) EXPECT_FALSE(w.general) << "the scalar level has no kernels";
+}
+
+}  // namespace
+}  // namespace miravel::colour_checks
