@@ -38,7 +38,7 @@ exported=$(printf '_%s,' "${exports[@]}")
 optics=()
 for f in src/optics/*.cpp; do case "$f" in src/optics/*_lanes.cpp) ;; *) optics+=("$f") ;; esac; done
 sources=(web/api/*.cpp src/text/*.cpp "${optics[@]}" src/minerals/*.cpp
-  src/render/{angle_text,circle_drawing,colour_figure,colour_melatopes,colour_pixel,colour_readout,draw_figure,figure_caption}.cpp
+  src/render/{angle_text,circle_drawing,colour_figure,colour_melatopes,colour_pixel,colour_readout,draw_figure,enlarged_figure,figure_caption}.cpp
   src/render/{figure_inputs,figure_overlay,grid_scan,view_surface}.cpp
   src/ui/stage_drag.cpp src/ui/readout_text.cpp)
 

@@ -12,6 +12,7 @@
 #include "optics/jones.h"
 #include "optics/spectral_line_colour.h"
 #include "render/circle_drawing.h"
+#include "render/enlarged_figure.h"
 #include "render/colour_pixel.h"
 #include "render/view_surface.h"
 
@@ -37,6 +38,23 @@ int EncodeByte(const std::array<std::uint8_t, kEncodeSteps + 1>& table, double l
   if (linear >= 1.0) return 255;
   return table[static_cast<std::size_t>(linear * kEncodeSteps + 0.5)];
 }
+
+// Pixel i of an n-pixel figure shows the figure's point (i + ½)·300/n − ½, so
+// the centre and the radius of the 300 × 300 field scale with n.
+double FigureCoordinate(int i, int n) { return (i + 0.5) * ViewSurface::kSize / n - 0.5; }
+
+// Rows [y0, y1) of the cleared field at size n.
+PixelBuffer ClearedField(int n, int y0, int y1) {
+  const double scale = static_cast<double>(n) / ViewSurface::kSize;
+  PixelBuffer image(n, y1 - y0, ViewSurface::kBackground);
+  DrawCircle(image, (kFieldCentreX + 0.5) * scale - 0.5, (kFieldCentreY + 0.5) * scale - 0.5, kFieldRadius * scale,
+             Rgb(0, 0, 0), ViewSurface::kFill, y0);
+  return image;
+}
+
+// The white inside of the cleared field, which the figure colours: strictly
+// inside the circle and off its outline.
+bool Coloured(Pixel cleared, double x, double y) { return cleared == ViewSurface::kFill && InsideField(x, y); }
 
 }  // namespace
 
@@ -112,20 +130,13 @@ PixelBuffer DrawColourFigureRows(const FigureInputs& in, const ColourSettings& c
   const int n = std::clamp(size, kMinColourFigureSize, kMaxColourFigureSize);
   const int y0 = std::clamp(firstRow, 0, n);
   const int y1 = std::clamp(endRow, y0, n);
-  // The cleared field at this size: pixel (i, j) shows the figure's point
-  // ((i + ½)·300/n − ½, (j + ½)·300/n − ½), so the centre and the radius of
-  // the 300 × 300 field scale with it.
-  const auto figureCoordinate = [n](int i) { return (i + 0.5) * ViewSurface::kSize / n - 0.5; };
-  const double scale = static_cast<double>(n) / ViewSurface::kSize;
-  PixelBuffer image(n, y1 - y0, ViewSurface::kBackground);
-  DrawCircle(image, (kFieldCentreX + 0.5) * scale - 0.5, (kFieldCentreY + 0.5) * scale - 0.5, kFieldRadius * scale,
-             Rgb(0, 0, 0), ViewSurface::kFill, y0);
+  PixelBuffer image = ClearedField(n, y0, y1);
   if (!in.R) return image;
 
   const ColourPointSetup setup = SetUpColourPoints(in, colour);
   const auto& encode = EncodeTable();
   std::vector<double> xs(static_cast<std::size_t>(n));
-  for (int i = 0; i < n; ++i) xs[static_cast<std::size_t>(i)] = figureCoordinate(i);
+  for (int i = 0; i < n; ++i) xs[static_cast<std::size_t>(i)] = FigureCoordinate(i, n);
   // Rows are independent and each is written by one thread, which colours the
   // row's points of the field a batch at a time.
 #ifdef _OPENMP
@@ -148,10 +159,8 @@ PixelBuffer DrawColourFigureRows(const FigureInputs& in, const ColourSettings& c
       count = 0;
     };
     for (int i = 0; i < n; ++i) {
-      // The white inside of the cleared field: strictly inside the circle and
-      // off its outline.
       const double x = xs[static_cast<std::size_t>(i)];
-      if (line[i] != ViewSurface::kFill || !InsideField(x, y)) continue;
+      if (!Coloured(line[i], x, y)) continue;
       columns[count] = i;
       points[count] = x;
       if (++count == kBatch) colour();
@@ -163,6 +172,21 @@ PixelBuffer DrawColourFigureRows(const FigureInputs& in, const ColourSettings& c
 
 PixelBuffer DrawColourFigure(const FigureSettings& fields, const ColourSettings& colour, int size) {
   return DrawColourFigure(ReadFigureInputs(fields), colour, size);
+}
+
+PixelBuffer EnlargedColourFigure(const PixelBuffer& figure, int side) {
+  const int n = std::clamp(side, kMinColourFigureSize, kMaxColourFigureSize);
+  if (figure.Width() == n) return figure;
+  const PixelBuffer enlarged = EnlargedFigure(figure, n);
+  PixelBuffer image = ClearedField(n, 0, n);
+  for (int j = 0; j < n; ++j) {
+    Pixel* line = image.Row(j);
+    const Pixel* from = enlarged.Row(j);
+    const double y = FigureCoordinate(j, n);
+    for (int i = 0; i < n; ++i)
+      if (Coloured(line[i], FigureCoordinate(i, n), y)) line[i] = from[i];
+  }
+  return image;
 }
 
 }  // namespace miravel

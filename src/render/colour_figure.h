@@ -86,4 +86,10 @@ PixelBuffer DrawColourFigure(const FigureSettings& fields, const ColourSettings&
 PixelBuffer DrawColourFigureRows(const FigureInputs& in, const ColourSettings& colour, int size, int firstRow,
                                  int endRow);
 
+// A colour figure drawn at a smaller size shown at `side` (held to the sizes
+// above), for a frame that a drawing at full size could not keep up with: the
+// field cleared and outlined at that side, as a drawing there clears it, its
+// inside the figure enlarged (EnlargedFigure).
+PixelBuffer EnlargedColourFigure(const PixelBuffer& figure, int side);
+
 }  // namespace miravel

@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QPixmap>
 #include <QStatusBar>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <cmath>
 #include <string_view>
@@ -45,6 +46,9 @@ QMenu& AddMenu(QMenuBar& bar, const char* name, const char* caption) {
 // The readout keeps the room of its three lines whether or not it shows, so
 // that the figure does not jump as the cursor crosses the field's edge.
 constexpr int kReadoutLines = 3;
+// A drag's frame drawn smaller than the window is drawn at full size when the
+// cursor has rested this long.
+constexpr int kSharpenAfterMs = 150;
 
 }  // namespace
 
@@ -113,6 +117,10 @@ ColourWindow::ColourWindow(Platform& platform, ColourHost& host, Renderer render
   connect(figure_, &FigureView::DragStarted, this, &ColourWindow::DragStarted);
   connect(figure_, &FigureView::Dragged, this, &ColourWindow::Dragged);
   connect(figure_, &FigureView::DragEnded, this, &ColourWindow::DragEnded);
+  sharpen_ = new QTimer(this);
+  sharpen_->setSingleShot(true);
+  sharpen_->setInterval(kSharpenAfterMs);
+  connect(sharpen_, &QTimer::timeout, this, [this] { DrawAt(figure_->DeviceSide()); });
   // At first as small as it may be: the figure 300 × 300.
   resize(minimumSizeHint());
 }

@@ -25,6 +25,7 @@
 
 class QLabel;
 class QMenu;
+class QTimer;
 
 namespace miravel {
 
@@ -90,6 +91,7 @@ class ColourWindow : public QMainWindow {
   void ComposeUnknown(PixelBuffer& picture);
   void MenuFileSaveRotation_Click();
 
+  void DrawAt(int side);
   void SideChanged();
   void DragStarted(QPointF at);
   void Dragged(QPointF at);
@@ -125,6 +127,12 @@ class ColourWindow : public QMainWindow {
   // While the figure is dragged: the stage as the drag has turned it.
   std::optional<StageDrag> drag_;
   std::optional<int> dragRotation_;
+  // The last drawing's side and time, which size a drag's frames
+  // (live_side.h); a frame drawn smaller is drawn again at full size once the
+  // cursor rests.
+  int lastSide_ = 0;
+  double lastMilliseconds_ = 0.0;
+  QTimer* sharpen_ = nullptr;
   QString savePath_;
 
   MenuItem* menuMicroscopeThickness_ = nullptr;

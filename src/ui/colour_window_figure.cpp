@@ -3,16 +3,21 @@
 
 #include <QLabel>
 #include <QStringList>
+#include <QTimer>
+#include <chrono>
+#include <cmath>
 
 #include "export/overlay_painter.h"
 #include "minerals/mineral_by_indices.h"
 #include "render/colour_readout.h"
 #include "render/figure_overlay.h"
+#include "render/view_surface.h"
 #include "teaching/unknown_mineral.h"
 #include "ui/colour_host.h"
 #include "ui/colour_window.h"
 #include "ui/exercise_controller.h"
 #include "ui/figure_view.h"
+#include "ui/live_side.h"
 #include "ui/pixel_image.h"
 #include "ui/readout_text.h"
 #include "ui/wrapped_label.h"
@@ -20,12 +25,30 @@
 namespace miravel {
 
 // While the figure is dragged the stage stands where the drag has turned it;
-// the operate window hears of it only when the drag ends.
+// the operate window hears of it only when the drag ends. A drag's frames are
+// drawn at the side that keeps up with the cursor.
 void ColourWindow::Draw() {
+  const int full = figure_->DeviceSide();
+  if (!drag_) {
+    DrawAt(full);
+    return;
+  }
+  const int smallest = static_cast<int>(std::lround(ViewSurface::kSize * figure_->devicePixelRatioF()));
+  DrawAt(LiveSide(full, smallest, lastSide_, lastMilliseconds_));
+}
+
+void ColourWindow::DrawAt(int side) {
+  sharpen_->stop();
   if (!isVisible()) return;
   FigureInputs in = SourceInputs();
   if (dragRotation_) in.psi = DegreesToRadians(*dragRotation_);
-  bare_ = renderer_(in, settings_, figure_->DeviceSide());
+  const auto start = std::chrono::steady_clock::now();
+  PixelBuffer drawn = renderer_(in, settings_, side);
+  lastMilliseconds_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  lastSide_ = side;
+  const int full = figure_->DeviceSide();
+  bare_ = side == full ? std::move(drawn) : EnlargedColourFigure(drawn, full);
+  if (side != full) sharpen_->start();
   shown_ = in;
   ++drawings_;
   Compose();

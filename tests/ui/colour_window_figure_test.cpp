@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <numbers>
 
@@ -16,6 +17,7 @@
 #include "optics/view_geometry.h"
 #include "render/colour_readout.h"
 #include "toolkit/scroll_bar.h"
+#include "ui/live_side.h"
 #include "ui/readout_text.h"
 
 namespace miravel {
@@ -281,6 +283,53 @@ TEST_F(ColourFigureTest, ADragOnTheFigureTurnsTheStageAndEndsInOneChange) {
   EXPECT_EQ(drawings, viewBefore + 1);
   EXPECT_EQ(Shown(), Expected());
   EXPECT_EQ(Colour().Shown().psi, ReadFigureInputs(Operate()).psi);
+}
+
+// Quartz at 1000 pixels, its optical activity and dispersion summed line by
+// line, takes far longer than a frame: the drag's frames are drawn smaller and
+// shown enlarged to the window's side, so the figure keeps up with the cursor;
+// once the cursor rests, and when it lets go, the figure is drawn at full size.
+TEST_F(ColourFigureTest, ADragTooSlowForItsFramesDrawsThemSmallerAndSharpensAtRest) {
+  OperateItem("MenuQuartz").trigger();
+  SetField(kThetaField, "20");
+  Operate().DrawFigure();
+  ResizeFigureTo(1000);
+  const int full = Side();
+  ASSERT_EQ(colourSizes.back(), full);
+  const auto start = std::chrono::steady_clock::now();
+  Bare(full);
+  const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  if (ms < 3.0 * kLiveFrameBudgetMs) GTEST_SKIP() << "quartz at 1000 px takes only " << ms << " ms here";
+
+  const double k = full / 300.0;
+  const auto pixel = [k](double azimuthDegrees) {
+    const double a = azimuthDegrees * std::numbers::pi / 180.0;
+    return QPointF(std::round((150.0 + 100.0 * std::cos(a)) * k), std::round((150.0 + 100.0 * std::sin(a)) * k));
+  };
+  FigureView& view = Colour().Figure();
+  const int rotation = Operate().VScroll1()->Value();
+  SendMouse(view, QEvent::MouseButtonPress, pixel(0), Qt::LeftButton, Qt::LeftButton);
+  SendMouse(view, QEvent::MouseMove, pixel(30), Qt::NoButton, Qt::LeftButton);
+  const int frame = colourSizes.back();
+  EXPECT_LT(frame, full) << "drawn smaller than the window";
+  EXPECT_GE(frame, static_cast<int>(std::lround(300 * Ratio()))) << "never below the smallest square";
+  EXPECT_EQ(Shown().size(), QSize(full, full)) << "shown at the window's side";
+  FigureInputs due = ReadFigureInputs(Operate());
+  due.psi = DegreesToRadians(rotation + 30);
+  EXPECT_EQ(Colour().Shown().psi, due.psi) << "the frame is the turned stage's";
+
+  // At rest, the same turned stage at full size.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return colourSizes.back() == full; }, 10000));
+  PixelBuffer picture = DrawColourFigure(due, Colour().Settings(), full);
+  PaintOverlay(picture, BuildFigureOverlay(due, Colour().Settings(), full, Ratio(), "Quartz"));
+  EXPECT_EQ(Shown(), ImageOf(std::move(picture)));
+
+  SendMouse(view, QEvent::MouseMove, pixel(60), Qt::NoButton, Qt::LeftButton);
+  EXPECT_LT(colourSizes.back(), full);
+  SendMouse(view, QEvent::MouseButtonRelease, pixel(60), Qt::LeftButton, Qt::NoButton);
+  EXPECT_EQ(colourSizes.back(), full) << "let go, the figure is drawn at full size";
+  EXPECT_EQ(Operate().VScroll1()->Value(), (rotation + 60) % 360);
+  EXPECT_EQ(Shown(), Expected());
 }
 
 }  // namespace
