@@ -16,23 +16,21 @@ namespace {
 // form on the stack.
 constexpr std::size_t kChunk = 64;
 
-const lanes::Kernels* KernelsFor(SimdLevel level) {
+// The kernel set of a level, none at the scalar level: the level asked for
+// if this processor runs it, else the best it runs.
+struct KernelSets {
+  const lanes::Kernels* optics;
+  const lanes::WaveKernels* waves;
+};
+KernelSets KernelsAt(SimdLevel level) {
   if (!SimdLevelAvailable(level)) level = BestSimdLevel();
 #ifdef MIRAVEL_HAVE_LANES
-  if (level == SimdLevel::Avx2) return &lanes::kAvx2Kernels;
-  if (level == SimdLevel::Sse2) return &lanes::kSse2Kernels;
+  if (level == SimdLevel::Avx2) return {&lanes::kAvx2Kernels, &lanes::kAvx2WaveKernels};
+  if (level == SimdLevel::Sse2) return {&lanes::kSse2Kernels, &lanes::kSse2WaveKernels};
 #endif
-  return nullptr;
+  return {nullptr, nullptr};
 }
-
-const lanes::WaveKernels* WaveKernelsFor(SimdLevel level) {
-  if (!SimdLevelAvailable(level)) level = BestSimdLevel();
-#ifdef MIRAVEL_HAVE_LANES
-  if (level == SimdLevel::Avx2) return &lanes::kAvx2WaveKernels;
-  if (level == SimdLevel::Sse2) return &lanes::kSse2WaveKernels;
-#endif
-  return nullptr;
-}
+const lanes::Kernels* KernelsFor(SimdLevel level) { return KernelsAt(level).optics; }
 
 lanes::Trig Plain(const DirectionTrig& t) { return {t.sinPol.f(), t.cosPol.f(), t.sinAz.f(), t.cosAz.f()}; }
 
@@ -176,7 +174,7 @@ void StereographicWaves(std::span<const double> x, double y, float R, const View
                         SimdLevel level) {
   const std::size_t n = out.size();
   RequireSizes(x.size() == n);
-  const lanes::WaveKernels* kernels = WaveKernelsFor(level);
+  const lanes::WaveKernels* kernels = KernelsAt(level).waves;
   if (kernels == nullptr) {
     for (StereographicWave& w : out) w.general = false;
     return;
