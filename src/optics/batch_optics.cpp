@@ -171,9 +171,9 @@ void SectionBirefringences(float alpha, float beta, float gamma, std::span<const
 
 void StereographicWaves(std::span<const double> x, double y, float R, const ViewTrig& view, const double (&D)[3][3],
                         const SectionDielectric& dielectric, double thicknessUm, std::span<StereographicWave> out,
-                        SimdLevel level) {
+                        SimdLevel level, std::span<const StereographicWave> near) {
   const std::size_t n = out.size();
-  RequireSizes(x.size() == n);
+  RequireSizes(x.size() == n && (near.empty() || near.size() == n));
   const lanes::WaveKernels* kernels = KernelsAt(level).waves;
   if (kernels == nullptr) {
     for (StereographicWave& w : out) w.general = false;
@@ -190,12 +190,19 @@ void StereographicWaves(std::span<const double> x, double y, float R, const View
   v.det = dielectric.det;
   v.nmPerDifference = thicknessUm * 1000.0;
   std::array<lanes::WavePoint, kChunk> waves{};
+  std::array<double, kChunk> nearFast{}, nearSlow{};
   std::array<bool, kChunk> general{};
   InChunks(n, [&](std::size_t begin, std::size_t count) {
-    kernels->waves(count, &x[begin], y, v, waves.data(), general.data());
+    for (std::size_t i = 0; i < count && !near.empty(); ++i) {
+      nearFast[i] = near[begin + i].qFast;
+      nearSlow[i] = near[begin + i].qSlow;
+    }
+    kernels->waves(count, &x[begin], y, v, near.empty() ? nullptr : nearFast.data(),
+                   near.empty() ? nullptr : nearSlow.data(), waves.data(), general.data());
     for (std::size_t i = 0; i < count; ++i) {
       const lanes::WavePoint& w = waves[i];
-      out[begin + i] = {w.retardationNm, {w.slowU, w.slowV}, w.anisotropyA, w.anisotropyC, general[i]};
+      out[begin + i] = {w.retardationNm, {w.slowU, w.slowV}, w.anisotropyA, w.anisotropyC, w.fast, w.slow, w.cosR,
+                        general[i]};
     }
   });
 }

@@ -43,19 +43,23 @@ void SectionBirefringences(float alpha, float beta, float gamma, std::span<const
 // The colour figure's waves under the stereographic projection at the points
 // (x[i], y) of one row, for the indicatrix tensor D and the section's
 // dielectric in the frame of the view: the retardation t·(q″ − q′) of the two
-// refracted waves found from the first-order guesses, the slow vibration and
-// the section's anisotropy, as the colour figure's one-point path finds them.
-// general is false where that path finds the waves another way (Bairstow's
-// method not converging, a wave that cannot enter) and for every point at the
-// scalar level: the caller then asks the one-point path.
+// refracted waves, their normal components q′ and q″, the mean wave's angle
+// from the direction of view, the slow vibration and the section's anisotropy,
+// as the colour figure's one-point path finds them: from the first-order
+// guesses, or with near (one per point) from the components found at a
+// neighbouring wavelength. general is false where that path finds the waves
+// another way (Bairstow's method not converging, a wave that cannot enter) and
+// for every point at the scalar level: the caller then asks the one-point path.
 struct StereographicWave {
   double retardationNm = 0.0;
   ScreenVector slow;
   double anisotropyA = 0.0, anisotropyC = 0.0;
+  double qFast = 0.0, qSlow = 0.0;
+  double cosR = 1.0;
   bool general = false;
 };
 void StereographicWaves(std::span<const double> x, double y, float R, const ViewTrig& view, const double (&D)[3][3],
                         const SectionDielectric& dielectric, double thicknessUm, std::span<StereographicWave> out,
-                        SimdLevel level = BestSimdLevel());
+                        SimdLevel level = BestSimdLevel(), std::span<const StereographicWave> near = {});
 
 }  // namespace miravel

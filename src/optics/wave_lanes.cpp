@@ -34,7 +34,8 @@ void Terms(const double (&T)[3][3], D kt, D tx, D ty, D& m1, D& m0) {
   m0 = kt * kt * (tx * tx * T[0][0] + 2.0 * tx * ty * T[0][1] + ty * ty * T[1][1]);
 }
 
-void Waves(std::size_t n, const double* px, double y, const WaveView& v, WavePoint* out, bool* general) {
+void Waves(std::size_t n, const double* px, double y, const WaveView& v, const double* nearFast,
+           const double* nearSlow, WavePoint* out, bool* general) {
   // ScreenFrameAt: the row's own terms once.
   const double c = y - kFieldCentreY;
   const double sinPsiC = v.sinPsi * c, cosPsiC = v.cosPsi * c;
@@ -76,7 +77,8 @@ void Waves(std::size_t n, const double* px, double y, const WaveView& v, WavePoi
       const D square = (index - kt) * (index + kt);
       return Sqrt(Select(0.0 < square, square, Splat(0.0)));  // std::max(0.0, square)
     };
-    const D guessFast = guess(nFast), guessSlow = guess(nSlow);
+    const D guessFast = nearFast ? Gather(g, [&](std::size_t i) { return nearFast[i]; }) : guess(nFast);
+    const D guessSlow = nearSlow ? Gather(g, [&](std::size_t i) { return nearSlow[i]; }) : guess(nSlow);
 
     // SolveNormalComponents.
     D a1, a0, w1, w0;
@@ -111,8 +113,12 @@ void Waves(std::size_t n, const double* px, double y, const WaveView& v, WavePoi
     disc = Select((disc < 0.0) & (disc > -1e-13 * u * u), Splat(0.0), disc);
     failed |= ~(disc >= 0.0) | NotFinite(disc);
     const D root = Sqrt(disc);
-    failed |= ~((u - root) / 2.0 > 0.0);
+    const D fast = (u - root) / 2.0, slow = (u + root) / 2.0;
+    failed |= ~(fast > 0.0);
     const D retardation = v.nmPerDifference * root;
+    // OpticsOfNode: the mean wave's cosine.
+    const D mean = (fast + slow) / 2.0;
+    const D cosR = Select(mean > 0.0, mean / Sqrt(kt * kt + mean * mean), Splat(0.0));
 
     for (int j = 0; j < g.count; ++j) {
       WavePoint& o = out[base + j];
@@ -121,6 +127,9 @@ void Waves(std::size_t n, const double* px, double y, const WaveView& v, WavePoi
       o.slowV = slowV[j];
       o.anisotropyA = A[j] - B[j];
       o.anisotropyC = C[j];
+      o.fast = fast[j];
+      o.slow = slow[j];
+      o.cosR = cosR[j];
       general[base + j] = failed[j] == 0;
     }
   }

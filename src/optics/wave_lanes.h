@@ -3,8 +3,8 @@
 // points of a row side by side: the frame at the point (ScreenFrameAt), the
 // section's indices and slow vibration (WavesOnScreen), the normal components
 // of the two refracted waves (SolveNormalComponents from the first-order
-// guesses) and the retardation, term for term as the one-point code computes
-// them. A point whose waves that code finds another way (Bairstow's method not
+// guesses, or from the components found at a neighbouring wavelength) and the
+// retardation, term for term as the one-point code computes them. A point whose waves that code finds another way (Bairstow's method not
 // converging, a wave that cannot enter) is only flagged, for the caller to ask
 // the one-point code. Built, like optics_lanes.h, once per instruction set from
 // plain structures and compiler built-ins.
@@ -26,11 +26,16 @@ struct WavePoint {
   double retardationNm;
   double slowU, slowV;               // the slow vibration on the screen
   double anisotropyA, anisotropyC;  // A − B and C of the section's form
+  double fast, slow;                // the normal components q′ and q″
+  double cosR;                      // the mean wave's angle from the direction of view
 };
 
 struct WaveKernels {
-  // The points (x[i], y).
-  void (*waves)(std::size_t n, const double* x, double y, const WaveView& view, WavePoint* out, bool* general);
+  // The points (x[i], y); nearFast and nearSlow, when given, hold each point's
+  // normal components at a neighbouring wavelength, Bairstow's starting
+  // guesses.
+  void (*waves)(std::size_t n, const double* x, double y, const WaveView& view, const double* nearFast,
+                const double* nearSlow, WavePoint* out, bool* general);
 };
 
 extern const WaveKernels kSse2WaveKernels;

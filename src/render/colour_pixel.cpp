@@ -179,22 +179,34 @@ inline void CosSinOfTurns(double turns, double& c, double& s) {
 // The spectrum summed line by line: each line's retardation and slow
 // direction interpolated from the nodes, the transmission of its Jones chain
 // (polarisation_path.h), weighted by its colour.
-LinearRgb SpectralColour(const ColourPointSetup& setup, double x, double y) {
-  const ScreenFrame stereographic = StereographicFrame(setup, x, y);
-  const std::size_t nodes = setup.nodes.size();
+// What the spectrum's sum takes from each node: the retardation and the
+// section's anisotropy, and the middle node's path (it changes with λ only as
+// the square of the small index differences), which the rotation takes.
+struct NodeValues {
   std::array<double, kSpectralSamples> G{}, A{}, C{};
   double cosR = 1.0;
+};
+
+NodeValues NodeValuesAt(const ColourPointSetup& setup, double x, double y) {
+  const ScreenFrame stereographic = StereographicFrame(setup, x, y);
+  const std::size_t nodes = setup.nodes.size();
+  NodeValues v;
   std::optional<NormalComponents> near;
   for (std::size_t j = 0; j < nodes; ++j) {
     const NodeOptics o = OpticsOfNode(setup, setup.nodes[j], x, y, stereographic, near ? &*near : nullptr);
     near = o.normal;
-    G[j] = o.point.retardationNm;
-    A[j] = o.waves.anisotropyA;
-    C[j] = o.waves.anisotropyC;
-    // The path for the rotation: the middle node's (it changes with λ only
-    // as the square of the small index differences).
-    if (j == nodes / 2) cosR = o.point.cosR;
+    v.G[j] = o.point.retardationNm;
+    v.A[j] = o.waves.anisotropyA;
+    v.C[j] = o.waves.anisotropyC;
+    if (j == nodes / 2) v.cosR = o.point.cosR;
   }
+  return v;
+}
+
+LinearRgb SpectralColourOf(const ColourPointSetup& setup, const NodeValues& v) {
+  const std::size_t nodes = setup.nodes.size();
+  const std::array<double, kSpectralSamples>&G = v.G, &A = v.A, &C = v.C;
+  const double cosR = v.cosR;
   const bool active = !setup.rotationPerUm.empty();
   const double path = active && cosR > 0.0 ? setup.thicknessUm / cosR : 0.0;
   const std::size_t lines = setup.lines.size();
@@ -266,6 +278,45 @@ LinearRgb SpectralColour(const ColourPointSetup& setup, double x, double y) {
     for (int i = 0; i < 3; ++i) sum[i] += T * line.rgb[i];
   }
   return {sum[0], sum[1], sum[2]};
+}
+
+LinearRgb SpectralColour(const ColourPointSetup& setup, double x, double y) {
+  return SpectralColourOf(setup, NodeValuesAt(setup, x, y));
+}
+
+// The spectrum's sum for the points of a row, their nodes' waves found in
+// lanes, each node's normal components the next one's guesses; a point that
+// any node leaves to the one-point path is coloured there whole.
+void SpectralRow(const ColourPointSetup& setup, std::span<const double> x, double y, std::span<LinearRgb> out,
+                 SimdLevel level) {
+  // A small batch: each point holds its values at every node on the stack.
+  constexpr std::size_t kBatch = 16;
+  std::array<NodeValues, kBatch> values;
+  std::array<StereographicWave, kBatch> previous, current;
+  std::array<bool, kBatch> general;
+  const std::size_t nodes = setup.nodes.size();
+  for (std::size_t begin = 0; begin < x.size(); begin += kBatch) {
+    const std::size_t count = std::min(kBatch, x.size() - begin);
+    const std::span<const double> points = x.subspan(begin, count);
+    general.fill(true);
+    for (std::size_t j = 0; j < nodes; ++j) {
+      const SpectralNode& node = setup.nodes[j];
+      StereographicWaves(points, y, setup.R, setup.view, node.D, node.dielectric, setup.thicknessUm,
+                         std::span(current.data(), count), level,
+                         j == 0 ? std::span<const StereographicWave>{} : std::span(previous.data(), count));
+      for (std::size_t i = 0; i < count; ++i) {
+        const StereographicWave& w = current[i];
+        general[i] = general[i] && w.general;
+        values[i].G[j] = w.retardationNm;
+        values[i].A[j] = w.anisotropyA;
+        values[i].C[j] = w.anisotropyC;
+        if (j == nodes / 2) values[i].cosR = w.cosR;
+      }
+      std::swap(previous, current);
+    }
+    for (std::size_t i = 0; i < count; ++i)
+      out[begin + i] = general[i] ? SpectralColourOf(setup, values[i]) : ColourOfPoint(setup, points[i], y);
+  }
 }
 
 }  // namespace
@@ -345,8 +396,12 @@ void ColoursOfRow(const ColourPointSetup& setup, std::span<const double> x, doub
                   SimdLevel level) {
   const std::size_t n = x.size();
   if (out.size() != n) throw std::invalid_argument("a row's points and colours of different lengths");
-  if (!setup.table || setup.objective || !SimdLevelAvailable(level) || level == SimdLevel::Scalar) {
+  if (setup.objective || !SimdLevelAvailable(level) || level == SimdLevel::Scalar) {
     for (std::size_t i = 0; i < n; ++i) out[i] = ColourOfPoint(setup, x[i], y);
+    return;
+  }
+  if (!setup.table) {
+    SpectralRow(setup, x, y, out, level);
     return;
   }
   // A batch at a time on the stack: a drawing allocates nothing per row.

@@ -98,9 +98,10 @@ PointOptics OpticsAtPoint(const ColourPointSetup& setup, double x, double y);
 // pixel units of the 300 × 300 figure; whole numbers are its pixels.
 LinearRgb ColourOfPoint(const ColourPointSetup& setup, double x, double y);
 
-// ColourOfPoint at the points (x[i], y) of one row, the same bit for bit: where
-// one table serves the spectrum under the stereographic projection, the
-// waves and the vibration lines of the row's points are found in vector lanes
+// ColourOfPoint at the points (x[i], y) of one row, the same bit for bit: under
+// the stereographic projection the waves of the row's points (at every node
+// of the spectrum, where it is summed line by line) and, where one table
+// serves the spectrum, their vibration lines are found in vector lanes
 // (batch_optics.h).
 void ColoursOfRow(const ColourPointSetup& setup, std::span<const double> x, double y, std::span<LinearRgb> out,
                   SimdLevel level = BestSimdLevel());

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -33,12 +34,21 @@ std::vector<RowCase> Cases() {
       {"diopside at 40°, gypsum", {"1.679", "1.686", "1.708", "40", "0", "181"}, With(ColourSettings::Gypsum)},
       {"muscovite down Bxa, no plate", {"1.552", "1.582", "1.588"}, With(ColourSettings::None)},
       {"calcite down the axis, mica, sodium", {"1.486", "1.658", "1.658"}, With(ColourSettings::Mica, ColourSettings::Sodium)},
-      {"quartz-like positive uniaxial, tilted", {"1.544", "1.544", "1.553", "25", "70", "33"}, With(ColourSettings::Gypsum)},
+      {"quartz tilted: dispersion and optical activity", {"1.544", "1.544", "1.553", "25", "70", "33"},
+       With(ColourSettings::Gypsum)},
       {"flash figure of olivine", {"1.651", "1.669", "1.689", "90", "90", "200"}, With(ColourSettings::None)},
       {"kyanite, small radius: wave normals beyond 90°", {"1.712", "1.720", "1.728", "150", "300", "215", "12"},
        With(ColourSettings::Gypsum)},
       {"isotropic", {"1.5", "1.5", "1.5"}, With(ColourSettings::Gypsum)},
   };
+  // White light summed line by line: dispersion, quartz's optical activity.
+  cases.push_back({"calcite tilted, dispersion, gypsum", {"1.486", "1.658", "1.658", "30", "20", "200"},
+                   With(ColourSettings::Gypsum)});
+  cases.push_back({"aragonite down Bxa, dispersion: directions apart near the melatopes",
+                   {"1.530", "1.680", "1.685", "90", "0", "160"}, With(ColourSettings::None)});
+  ColourSettings undispersed = With(ColourSettings::None);
+  undispersed.dispersion = false;
+  cases.push_back({"quartz down the axis, optical activity alone", {"1.544", "1.544", "1.553"}, undispersed});
   ColourSettings wedge = With(ColourSettings::Wedge, ColourSettings::Monochromatic);
   wedge.wedgeNm = 1200.0;
   wedge.wavelengthNm = 612.0;
@@ -126,6 +136,19 @@ TEST(ColourRowLevels, TheLanesTakeTheOrdinaryPoints) {
     ++compared;
   }
   if (compared == 0) GTEST_SKIP() << "no vector level on this processor";
+  // Summed line by line: every node of quartz's spectrum, each started from
+  // the node before.
+  const FigureInputs quartz = ReadFigureInputs(FieldsOf({"1.544", "1.544", "1.553", "25", "70", "33"}));
+  const ColourPointSetup spectral = SetUpColourPoints(quartz, With(ColourSettings::Gypsum));
+  ASSERT_GT(spectral.nodes.size(), 1u);
+  std::vector<StereographicWave> previous(x.size()), current(x.size());
+  for (std::size_t j = 0; j < spectral.nodes.size(); ++j) {
+    const SpectralNode& node = spectral.nodes[j];
+    StereographicWaves(x, y, spectral.R, spectral.view, node.D, node.dielectric, spectral.thicknessUm, current,
+                       BestSimdLevel(), j == 0 ? std::span<const StereographicWave>{} : previous);
+    for (std::size_t i = 0; i < x.size(); ++i) ASSERT_TRUE(current[i].general) << "node " << j << " at x = " << x[i];
+    std::swap(previous, current);
+  }
   std::vector<StereographicWave> scalar(x.size());
   StereographicWaves(x, y, setup.R, setup.view, setup.reference.D, setup.reference.dielectric, setup.thicknessUm,
                      scalar, SimdLevel::Scalar);
