@@ -176,9 +176,6 @@ inline void CosSinOfTurns(double turns, double& c, double& s) {
   s = std::sin(x);
 }
 
-// The spectrum summed line by line: each line's retardation and slow
-// direction interpolated from the nodes, the transmission of its Jones chain
-// (polarisation_path.h), weighted by its colour.
 // What the spectrum's sum takes from each node: the retardation and the
 // section's anisotropy, and the middle node's path (it changes with λ only as
 // the square of the small index differences), which the rotation takes.
@@ -203,6 +200,9 @@ NodeValues NodeValuesAt(const ColourPointSetup& setup, double x, double y) {
   return v;
 }
 
+// The spectrum summed line by line: each line's retardation and slow
+// direction interpolated from the nodes, the transmission of its Jones chain
+// (polarisation_path.h), weighted by its colour.
 LinearRgb SpectralColourOf(const ColourPointSetup& setup, const NodeValues& v) {
   const std::size_t nodes = setup.nodes.size();
   const std::array<double, kSpectralSamples>&G = v.G, &A = v.A, &C = v.C;
@@ -292,18 +292,20 @@ void SpectralRow(const ColourPointSetup& setup, std::span<const double> x, doubl
   // A small batch: each point holds its values at every node on the stack.
   constexpr std::size_t kBatch = 16;
   std::array<NodeValues, kBatch> values;
-  std::array<StereographicWave, kBatch> previous, current;
+  std::array<StereographicWave, kBatch> first, second;
   std::array<bool, kBatch> general;
   const std::size_t nodes = setup.nodes.size();
   for (std::size_t begin = 0; begin < x.size(); begin += kBatch) {
     const std::size_t count = std::min(kBatch, x.size() - begin);
     const std::span<const double> points = x.subspan(begin, count);
     general.fill(true);
+    StereographicWave* previous = first.data();
+    StereographicWave* current = second.data();
     for (std::size_t j = 0; j < nodes; ++j) {
       const SpectralNode& node = setup.nodes[j];
       StereographicWaves(points, y, setup.R, setup.view, node.D, node.dielectric, setup.thicknessUm,
-                         std::span(current.data(), count), level,
-                         j == 0 ? std::span<const StereographicWave>{} : std::span(previous.data(), count));
+                         std::span(current, count), level,
+                         j == 0 ? std::span<const StereographicWave>{} : std::span(previous, count));
       for (std::size_t i = 0; i < count; ++i) {
         const StereographicWave& w = current[i];
         general[i] = general[i] && w.general;
@@ -396,7 +398,8 @@ void ColoursOfRow(const ColourPointSetup& setup, std::span<const double> x, doub
                   SimdLevel level) {
   const std::size_t n = x.size();
   if (out.size() != n) throw std::invalid_argument("a row's points and colours of different lengths");
-  if (setup.objective || !SimdLevelAvailable(level) || level == SimdLevel::Scalar) {
+  if (!SimdLevelAvailable(level)) level = BestSimdLevel();
+  if (setup.objective || level == SimdLevel::Scalar) {
     for (std::size_t i = 0; i < n; ++i) out[i] = ColourOfPoint(setup, x[i], y);
     return;
   }

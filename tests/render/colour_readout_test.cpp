@@ -9,6 +9,7 @@
 #include <numbers>
 #include <ostream>
 
+#include "view_inputs.h"
 #include "optics/look_down.h"
 #include "optics/optic_angle.h"
 #include "optics/refraction.h"
@@ -21,19 +22,6 @@ namespace miravel {
 namespace {
 
 constexpr double kDeg = std::numbers::pi / 180.0;
-
-FigureInputs Inputs(float alpha, float beta, float gamma, float theta, float phi, float psi) {
-  FigureInputs in;
-  in.alpha = alpha;
-  in.beta = beta;
-  in.gamma = gamma;
-  in.indicesTwoV = OpticAngle(alpha, beta, gamma);
-  in.theta = theta;
-  in.phi = phi;
-  in.psi = psi;
-  in.R = FieldScale(40.0f);
-  return in;
-}
 
 struct Vector {
   double x, y, z;

@@ -7,25 +7,13 @@
 #include <cmath>
 #include <numbers>
 
+#include "view_inputs.h"
 #include "optics/look_down.h"
 #include "optics/optic_angle.h"
 #include "optics/view_geometry.h"
 
 namespace miravel {
 namespace {
-
-FigureInputs Inputs(float alpha, float beta, float gamma, float theta, float phi, float psi, float radiusDeg = 40.0f) {
-  FigureInputs in;
-  in.alpha = alpha;
-  in.beta = beta;
-  in.gamma = gamma;
-  in.indicesTwoV = OpticAngle(alpha, beta, gamma);
-  in.theta = theta;
-  in.phi = phi;
-  in.psi = psi;
-  in.R = FieldScale(radiusDeg);
-  return in;
-}
 
 const OverlayText* FindText(const FigureOverlay& o, const std::string& text) {
   for (const OverlayText& t : o.texts)
