@@ -1,0 +1,33 @@
+// A screenshot of the built web page in Debian's headless Chromium, for the
+// README: node scripts/web-screenshot.mjs BUILD_DIR FILE.png WIDTHxHEIGHT HASH
+// (HASH is the page's link, without the '#'). Uses the browser tests' own
+// launcher and static server, so it needs their npm packages installed.
+import { launch, openPage } from '../tests/web/browser.js';
+import { serve } from '../tests/web/static_server.js';
+
+const [root, file, size = '1100x720', hash = ''] = process.argv.slice(2);
+if (!root || !file || !/^\d+x\d+$/.test(size)) {
+  console.error('usage: node scripts/web-screenshot.mjs BUILD_DIR FILE.png [WIDTHxHEIGHT] [LINK]');
+  process.exit(2);
+}
+const [width, height] = size.split('x').map(Number);
+const server = await serve(root);
+const { browser, close } = await launch();
+try {
+  const { page, errors } = await openPage(browser, `${server.url}#${hash}`, { width, height });
+  // Every canvas has shown a picture, and none has changed for a while.
+  await page.waitForFunction(() => [...document.querySelectorAll('canvas[data-frames]')].length > 0,
+    { timeout: 20000 });
+  let before;
+  let now = '';
+  do {
+    before = now;
+    await new Promise((resolve) => setTimeout(resolve, 400));
+    now = await page.evaluate(() => [...document.querySelectorAll('canvas')].map((c) => c.dataset.frames).join());
+  } while (now !== before);
+  await page.screenshot({ path: file });
+  if (errors.length) throw new Error(errors.join('\n'));
+} finally {
+  await close();
+  await server.close();
+}
