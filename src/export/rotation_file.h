@@ -2,6 +2,12 @@
 // The stage turning through a whole turn, as an animated GIF: the frames of
 // the colour figure with its labels, one palette for all of them, written
 // through the all-or-nothing SaveFile.
+//
+// The palette needs every frame's colours before the first frame can be
+// written, and a frame of 8192 pixels holds 268 MB: the frames are drawn
+// twice rather than kept, once to count their colours, once to be indexed
+// and written as each is made. The drawing is the same both times, so the
+// file is byte for byte the one all frames held at once would give.
 
 #include <QString>
 #include <functional>
@@ -43,7 +49,14 @@ struct RotationSave {
 
 // The frames on one palette that keeps the label ink and halo exactly,
 // delayed so that a turn takes about kRotationTurnCentiseconds, written as a
-// looping GIF.
-RotationSave SaveRotation(const QString& path, std::span<const PixelBuffer> frames, const OverlayInk& ink);
+// looping GIF, each pixel its nearest palette colour or ordered-dithered.
+RotationSave SaveRotation(const QString& path, std::span<const PixelBuffer> frames, const OverlayInk& ink,
+                          FrameDither dither = FrameDither::None);
+
+// The same file for the frames RotationFrames gives, drawn one at a time
+// (twice each): memory holds one frame, whatever their number.
+RotationSave SaveRotation(const QString& path, const FigureInputs& in, const ColourSettings& colour, int size,
+                          int frames, const FrameLabels& labelled, const OverlayInk& ink,
+                          FrameDither dither = FrameDither::None);
 
 }  // namespace miravel
