@@ -209,6 +209,11 @@ constexpr int kSmoothedStep = 4;
 
 }  // namespace
 
+class FrameIndexer::NearestColour : public miravel::NearestColour {
+ public:
+  using miravel::NearestColour::NearestColour;
+};
+
 void ColourCensus::Add(const PixelBuffer& frame) {
   if (frame.Width() <= 0 || frame.Height() <= 0) throw std::invalid_argument("the frames are empty");
   if (frames_ == 0) {
@@ -277,46 +282,39 @@ FrameIndexer::FrameIndexer(const std::vector<Pixel>& palette, const ColourCensus
     : palette_(palette), dither_(dither) {
   if (palette_.empty() || palette_.size() > static_cast<std::size_t>(kMaxPaletteColours))
     throw std::invalid_argument("the palette must hold 1 to 256 colours");
-  std::vector<Lab> paletteLab;
-  for (Pixel p : palette_) paletteLab.push_back(LabOf(p));
-  const NearestColour nearest(paletteLab);
+  for (Pixel p : palette_) paletteLab_.push_back(LabOf(p));
+  nearest_ = std::make_unique<NearestColour>(paletteLab_);
   known_.reserve(census.Counts().size());
-  for (const auto& [colour, count] : census.Counts()) {
-    const Lab c = LabOf(colour);
-    Choice choice;
-    choice.first = choice.second = static_cast<std::uint8_t>(nearest.Of(c));
-    if (dither_ == FrameDither::Ordered) {
-      // The mixture t·q + (1 − t)·p of the nearest colour p with another q
-      // that comes nearest c, t the projection of c onto the line from p to q.
-      const Lab& p = paletteLab[choice.first];
-      double best = DeltaE76Squared(c, p);
-      if (best > 1e-12)
-        for (std::size_t k = 0; k < paletteLab.size(); ++k) {
-          const Lab& q = paletteLab[k];
-          const double vL = q.L - p.L, va = q.a - p.a, vb = q.b - p.b;
-          const double vv = vL * vL + va * va + vb * vb;
-          const double along = (c.L - p.L) * vL + (c.a - p.a) * va + (c.b - p.b) * vb;
-          if (!(vv > 0.0) || !(along > 0.0)) continue;
-          const double t = std::min(along / vv, 1.0);
-          const double eL = c.L - p.L - t * vL, ea = c.a - p.a - t * va, eb = c.b - p.b - t * vb;
-          const double cost = eL * eL + ea * ea + eb * eb + kPatternWeight * t * (1.0 - t) * vv;
-          if (cost < best) {
-            best = cost;
-            choice.second = static_cast<std::uint8_t>(k);
-            choice.share = static_cast<float>(t);
-          }
-        }
-    }
-    known_.emplace(colour, choice);
-  }
+  for (const auto& [colour, count] : census.Counts()) known_.emplace(colour, ChoiceOf(colour));
 }
 
+FrameIndexer::~FrameIndexer() = default;
+
 FrameIndexer::Choice FrameIndexer::ChoiceOf(Pixel colour) const {
-  // A colour the census did not count: the nearest entry, undithered.
-  std::vector<Lab> paletteLab;
-  for (Pixel p : palette_) paletteLab.push_back(LabOf(p));
+  const Lab c = LabOf(colour);
   Choice choice;
-  choice.first = choice.second = static_cast<std::uint8_t>(NearestColour(paletteLab).Of(LabOf(colour)));
+  choice.first = choice.second = static_cast<std::uint8_t>(nearest_->Of(c));
+  if (dither_ != FrameDither::Ordered) return choice;
+  // The mixture t·q + (1 − t)·p of the nearest colour p with another q that
+  // comes nearest c, t the projection of c onto the line from p to q.
+  const Lab& p = paletteLab_[choice.first];
+  double best = DeltaE76Squared(c, p);
+  if (!(best > 1e-12)) return choice;
+  for (std::size_t k = 0; k < paletteLab_.size(); ++k) {
+    const Lab& q = paletteLab_[k];
+    const double vL = q.L - p.L, va = q.a - p.a, vb = q.b - p.b;
+    const double vv = vL * vL + va * va + vb * vb;
+    const double along = (c.L - p.L) * vL + (c.a - p.a) * va + (c.b - p.b) * vb;
+    if (!(vv > 0.0) || !(along > 0.0)) continue;
+    const double t = std::min(along / vv, 1.0);
+    const double eL = c.L - p.L - t * vL, ea = c.a - p.a - t * va, eb = c.b - p.b - t * vb;
+    const double cost = eL * eL + ea * ea + eb * eb + kPatternWeight * t * (1.0 - t) * vv;
+    if (cost < best) {
+      best = cost;
+      choice.second = static_cast<std::uint8_t>(k);
+      choice.share = static_cast<float>(t);
+    }
+  }
   return choice;
 }
 

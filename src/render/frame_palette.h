@@ -18,10 +18,12 @@
 // then indexed on its own (IndexFrames does all three for frames at hand).
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <unordered_map>
 #include <vector>
 
+#include "optics/cielab.h"
 #include "render/pixel_buffer.h"
 
 namespace miravel {
@@ -63,7 +65,12 @@ std::vector<Pixel> ChoosePalette(const ColourCensus& census, std::span<const Pix
 class FrameIndexer {
  public:
   FrameIndexer(const std::vector<Pixel>& palette, const ColourCensus& census, FrameDither dither);
+  ~FrameIndexer();
+  FrameIndexer(const FrameIndexer&) = delete;
+  FrameIndexer& operator=(const FrameIndexer&) = delete;
   std::vector<std::uint8_t> Index(const PixelBuffer& frame);
+
+  class NearestColour;
 
  private:
   // The pixel takes second when its threshold lies below share, else first.
@@ -74,6 +81,8 @@ class FrameIndexer {
   Choice ChoiceOf(Pixel colour) const;
 
   std::vector<Pixel> palette_;
+  std::vector<Lab> paletteLab_;
+  std::unique_ptr<NearestColour> nearest_;
   FrameDither dither_;
   std::unordered_map<Pixel, Choice> known_;
 };

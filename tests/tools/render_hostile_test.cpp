@@ -266,8 +266,8 @@ TEST_F(RenderHostile, AWriteFailingPartWayIsOneLineAndKeepsTheOldFile) {
 TEST_F(RenderHostile, ARotationOfManyFramesNeedsTheMemoryOfOne) {
   SkipUnderAsan();
   if (::testing::Test::IsSkipped()) return;
-  const Outcome run = Render(
-      {{"--animate", "180", "--size", "512", "--light", "sodium", "--dither", "none", "-o", "r.gif"}, kSmallProgram});
+  const Outcome run =
+      Render({{"--animate", "180", "--size", "512", "--light", "sodium", "-o", "r.gif"}, kSmallProgram});
   ASSERT_TRUE(run.exited && run.status == 0) << Shown(run);
   const std::string gif = ReadAll(In("r.gif"));
   ASSERT_GT(gif.size(), 6u);
