@@ -28,8 +28,10 @@ PixelBuffer RotationFrame(const FigureInputs& in, const ColourSettings& colour, 
 // Frame k of the animation; what it returns lasts until the next call.
 using FrameSource = std::function<const PixelBuffer&(int k)>;
 
-RotationSave SaveFrames(const QString& path, int count, const FrameSource& frameOf, const OverlayInk& ink,
-                        FrameDither dither) {
+// firstPass(k) gives frame k for the census, secondPass(k) for the file; the
+// two give the same pixels.
+RotationSave SaveFrames(const QString& path, int count, const FrameSource& firstPass, const FrameSource& secondPass,
+                        const OverlayInk& ink, FrameDither dither) {
   RotationSave result;
   const auto refuse = [&](const char* reason) {
     result.saved = {false, QStringLiteral("cannot write '%1': %2").arg(path, QString::fromUtf8(reason))};
@@ -39,7 +41,7 @@ RotationSave SaveFrames(const QString& path, int count, const FrameSource& frame
   ColourCensus census;
   std::vector<Pixel> palette;
   try {
-    for (int k = 0; k < count; ++k) census.Add(frameOf(k));
+    for (int k = 0; k < count; ++k) census.Add(firstPass(k));
     const Pixel reserved[] = {ink.ink, ink.halo};
     palette = ChoosePalette(census, reserved);
   } catch (const std::invalid_argument& refused) {
@@ -55,7 +57,7 @@ RotationSave SaveFrames(const QString& path, int count, const FrameSource& frame
     GifStream gif(out);
     if (!gif.Begin(census.Width(), census.Height(), palette, delay, error)) return false;
     for (int k = 0; k < count; ++k) {
-      const PixelBuffer& frame = frameOf(k);
+      const PixelBuffer& frame = secondPass(k);
       if (frame.Width() != census.Width() || frame.Height() != census.Height()) {
         error = QStringLiteral("the frames differ in size");
         return false;
@@ -82,23 +84,37 @@ std::vector<PixelBuffer> RotationFrames(const FigureInputs& in, const ColourSett
 
 RotationSave SaveRotation(const QString& path, std::span<const PixelBuffer> frames, const OverlayInk& ink,
                           FrameDither dither) {
-  return SaveFrames(
-      path, static_cast<int>(frames.size()),
-      [&](int k) -> const PixelBuffer& { return frames[static_cast<std::size_t>(k)]; }, ink, dither);
+  const FrameSource frameOf = [&](int k) -> const PixelBuffer& { return frames[static_cast<std::size_t>(k)]; };
+  return SaveFrames(path, static_cast<int>(frames.size()), frameOf, frameOf, ink, dither);
 }
 
 RotationSave SaveRotation(const QString& path, const FigureInputs& in, const ColourSettings& colour, int size,
-                          int frames, const FrameLabels& labelled, const OverlayInk& ink, FrameDither dither) {
+                          int frames, const FrameLabels& labelled, const OverlayInk& ink, FrameDither dither,
+                          std::size_t heldBytes) {
+  // The first frames are kept from the census to the writing while they fit
+  // in heldBytes; the others are drawn again.
+  std::vector<PixelBuffer> held(static_cast<std::size_t>(std::max(frames, 0)));
+  std::size_t kept = 0;
   PixelBuffer current;
-  return SaveFrames(
-      path, frames,
-      [&](int k) -> const PixelBuffer& {
-        // The last frame's memory goes before the next is drawn.
-        current = PixelBuffer();
-        current = RotationFrame(in, colour, size, k, frames, labelled);
-        return current;
-      },
-      ink, dither);
+  const FrameSource firstPass = [&](int k) -> const PixelBuffer& {
+    current = PixelBuffer();  // the last frame's memory goes before the next is drawn
+    current = RotationFrame(in, colour, size, k, frames, labelled);
+    const std::size_t bytes =
+        static_cast<std::size_t>(current.Width()) * static_cast<std::size_t>(current.Height()) * sizeof(Pixel);
+    if (kept + bytes > heldBytes) return current;
+    kept += bytes;
+    held[static_cast<std::size_t>(k)] = std::move(current);
+    return held[static_cast<std::size_t>(k)];
+  };
+  const FrameSource secondPass = [&](int k) -> const PixelBuffer& {
+    if (k > 0) held[static_cast<std::size_t>(k - 1)] = PixelBuffer();  // written: let it go
+    const PixelBuffer& frame = held[static_cast<std::size_t>(k)];
+    if (frame.Width() > 0) return frame;
+    current = PixelBuffer();
+    current = RotationFrame(in, colour, size, k, frames, labelled);
+    return current;
+  };
+  return SaveFrames(path, frames, firstPass, secondPass, ink, dither);
 }
 
 }  // namespace miravel

@@ -261,19 +261,19 @@ TEST_F(RenderHostile, AWriteFailingPartWayIsOneLineAndKeepsTheOldFile) {
   if (!root) GTEST_SKIP() << "not root: no device node of our own for the full-device cases";
 }
 
-// Holding every frame would need 190 MB for the frames alone; drawn and
-// written one at a time they fit with room in the limit.
-TEST_F(RenderHostile, ARotationOfManyFramesNeedsTheMemoryOfOne) {
+// Holding every frame would need 420 MB for the frames alone; kept up to
+// kHeldFramesBytes and drawn again beyond it, they fit with room in the limit.
+TEST_F(RenderHostile, ARotationOfManyFramesNeedsBoundedMemory) {
   SkipUnderAsan();
   if (::testing::Test::IsSkipped()) return;
-  const Outcome run =
-      Render({{"--animate", "180", "--size", "512", "--light", "sodium", "-o", "r.gif"}, kSmallProgram});
+  static_assert(miravel::kHeldFramesBytes <= 160'000'000, "the limit below leaves room for the frames held");
+  const Outcome run = Render({{"--animate", "400", "--size", "512", "--light", "sodium", "-o", "r.gif"}, 330'000'000});
   ASSERT_TRUE(run.exited && run.status == 0) << Shown(run);
   const std::string gif = ReadAll(In("r.gif"));
   ASSERT_GT(gif.size(), 6u);
   EXPECT_EQ(gif.substr(0, 6), "GIF89a");
   EXPECT_EQ(gif.back(), ';');  // the trailer: every frame written
-  EXPECT_NE(run.out.find("rotation frames=180 size=512"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("rotation frames=400 size=512"), std::string::npos) << run.out;
 }
 
 TEST_F(RenderHostile, AWorksheetOfManyPagesNeedsTheMemoryOfOne) {
@@ -288,8 +288,8 @@ TEST_F(RenderHostile, AWorksheetOfManyPagesNeedsTheMemoryOfOne) {
   EXPECT_NE(run.out.find("worksheet unknowns=48"), std::string::npos) << run.out;
 }
 
-// Drawn frame by frame (twice each), the rotation is byte for byte the file
-// of the frames held at once, dithered or not.
+// Drawn frame by frame (beyond the frames kept, twice each), the rotation is
+// byte for byte the file of the frames held at once, dithered or not.
 TEST(RotationStream, IsTheFileOfTheFramesHeldAtOnce) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
@@ -308,14 +308,19 @@ TEST(RotationStream, IsTheFileOfTheFramesHeldAtOnce) {
     const QString held = dir.filePath("held.gif"), streamed = dir.filePath("streamed.gif");
     const std::vector<miravel::PixelBuffer> frames = miravel::RotationFrames(in, colour, kSize, kFrames, labelled);
     const miravel::RotationSave a = miravel::SaveRotation(held, frames, miravel::OverlayInk{}, dither);
-    const miravel::RotationSave b =
-        miravel::SaveRotation(streamed, in, colour, kSize, kFrames, labelled, miravel::OverlayInk{}, dither);
     ASSERT_TRUE(a.saved.ok) << a.saved.error.toStdString();
-    ASSERT_TRUE(b.saved.ok) << b.saved.error.toStdString();
-    EXPECT_TRUE(ReadAll(held.toStdString()) == ReadAll(streamed.toStdString()));
-    EXPECT_EQ(a.paletteError.worst, b.paletteError.worst);
-    EXPECT_EQ(a.paletteError.mean, b.paletteError.mean);
-    EXPECT_EQ(a.paletteColours, b.paletteColours);
+    // Every frame drawn twice, some kept, all kept.
+    constexpr std::size_t kFrameBytes = kSize * kSize * sizeof(miravel::Pixel);
+    for (const std::size_t heldBytes : {std::size_t{0}, 2 * kFrameBytes, miravel::kHeldFramesBytes}) {
+      SCOPED_TRACE(heldBytes);
+      const miravel::RotationSave b = miravel::SaveRotation(streamed, in, colour, kSize, kFrames, labelled,
+                                                            miravel::OverlayInk{}, dither, heldBytes);
+      ASSERT_TRUE(b.saved.ok) << b.saved.error.toStdString();
+      EXPECT_TRUE(ReadAll(held.toStdString()) == ReadAll(streamed.toStdString()));
+      EXPECT_EQ(a.paletteError.worst, b.paletteError.worst);
+      EXPECT_EQ(a.paletteError.mean, b.paletteError.mean);
+      EXPECT_EQ(a.paletteColours, b.paletteColours);
+    }
   }
 }
 

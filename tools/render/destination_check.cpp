@@ -48,6 +48,9 @@ QString DestinationProblem(const QString& path) {
         n > 0 && static_cast<std::size_t>(n) < sizeof target
             ? (target[0] == '/' ? QByteArray(target, n) : FolderOf(native) + '/' + QByteArray(target, n))
             : native;
+    // A link into /proc (/dev/stdout with standard output closed) stands for
+    // a descriptor, not a folder to create in: SaveFile says what is wrong.
+    if (created.startsWith("/proc/")) return {};
     if (const int refused = FolderRefuses(FolderOf(created)); refused != 0) return CannotWrite(path, refused);
     return {};
   }
