@@ -124,8 +124,9 @@ int main(int argc, char** argv) {
   try {
     return Render(*options);
   } catch (const std::bad_alloc&) {
-    // Whatever was drawn is let go on the way here; a save under way has
-    // removed its temporary.
+    // Whatever was drawn is let go on the way here. The pictures are drawn
+    // before SaveFile opens its temporary (a worksheet's first figure and a
+    // rotation's first pass too); SaveFile removes one an exception passes.
     Complain("cannot draw " + PictureName(*options) + ": out of memory");
     return 1;
   }
