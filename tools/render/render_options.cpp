@@ -343,9 +343,9 @@ constexpr RenderOption kOptions[] = {
      "the labels, as an animated GIF (-o FILE.gif)",
      Option::Teaching, false, SetAnimate},
     {"--dither", "", Option::Text, "HOW",
-     "the rotation's colours beyond its 256: ordered (a Bayer pattern\n"
-     "that stays still while the stage turns) or none (each pixel its\n"
-     "nearest palette colour) (ordered)",
+     "how the rotation shows the colours its 256 lack: ordered (a Bayer\n"
+     "pattern that stays still while the stage turns) or none (each\n"
+     "pixel its nearest palette colour) (ordered)",
      Option::Teaching, false, SetDither},
 
     {"-o", "", Option::Text, "FILE",
