@@ -17,6 +17,15 @@ bool WriteAll(QIODevice& out, const QByteArray& bytes, QString& error) {
   return false;
 }
 
+SaveResult CannotWrite(const QString& path, const QString& reason) {
+  return {false, QStringLiteral("cannot write '%1': %2").arg(path, reason)};
+}
+
+// Content made already, written all or nothing.
+SaveResult SaveBytes(const QString& path, const QByteArray& bytes) {
+  return SaveFile(path, [&](QIODevice& out, QString& error) { return WriteAll(out, bytes, error); });
+}
+
 bool HasLabels(const FigureOverlay& o) {
   return !o.lines.empty() || !o.arcs.empty() || !o.polylines.empty() || !o.circles.empty() || !o.arrows.empty() ||
          !o.texts.empty() || !o.caption.empty();
@@ -45,21 +54,26 @@ SaveResult SaveFigure(const QString& path, const PixelBuffer& figure, const Figu
   // Without labels, nothing but the figure: no caption band either.
   const FigureOverlay none;
   const FigureOverlay& used = labelled ? overlay : none;
+  // Everything is drawn before SaveFile opens its temporary, so that running
+  // out of memory while drawing leaves nothing behind.
   switch (format) {
-    case FigureFormat::Png:
-      return SaveFile(path, [&](QIODevice& out, QString& error) {
-        return WritePng(labelled ? LabelledFigure(figure, used) : figure, out, error);
-      });
-    case FigureFormat::Svg:
-      return SaveFile(path, [&](QIODevice& out, QString& error) {
-        QByteArray svg;
-        return SvgFigure(figure, used, svg, error) && WriteAll(out, svg, error);
-      });
-    case FigureFormat::Pdf:
-      return SaveFile(path, [&](QIODevice& out, QString& error) {
-        QByteArray pdf;
-        return PdfFigure(figure, used, pdf, error) && WriteAll(out, pdf, error);
-      });
+    case FigureFormat::Png: {
+      const PixelBuffer painted = labelled ? LabelledFigure(figure, used) : PixelBuffer();
+      return SaveFile(
+          path, [&](QIODevice& out, QString& error) { return WritePng(labelled ? painted : figure, out, error); });
+    }
+    case FigureFormat::Svg: {
+      QByteArray svg;
+      QString error;
+      if (!SvgFigure(figure, used, svg, error)) return CannotWrite(path, error);
+      return SaveBytes(path, svg);
+    }
+    case FigureFormat::Pdf: {
+      QByteArray pdf;
+      QString error;
+      if (!PdfFigure(figure, used, pdf, error)) return CannotWrite(path, error);
+      return SaveBytes(path, pdf);
+    }
   }
   return {false, QStringLiteral("cannot write '%1': unknown format").arg(path)};
 }
@@ -73,6 +87,10 @@ SaveResult SaveFigure(const QString& path, const PixelBuffer& figure, const Figu
 SaveResult SaveChart(const QString& path, const PixelBuffer& chart, const ChartOverlay& overlay) {
   const std::optional<FigureFormat> format = FigureFormatOf(path);
   if (!format) return {false, QStringLiteral("cannot write '%1': the name must end in .png, .svg or .pdf").arg(path)};
+  return SaveChart(path, chart, overlay, *format);
+}
+
+SaveResult SaveChart(const QString& path, const PixelBuffer& chart, const ChartOverlay& overlay, FigureFormat format) {
   if (chart.Width() <= 0 || chart.Height() <= 0)
     return {false, QStringLiteral("cannot write '%1': the chart is empty").arg(path)};
   if (overlay.width != chart.Width() || overlay.height != chart.Height())
@@ -82,26 +100,35 @@ SaveResult SaveChart(const QString& path, const PixelBuffer& chart, const ChartO
                        .arg(overlay.height)
                        .arg(chart.Width())
                        .arg(chart.Height())};
-  return SaveFile(path, [&](QIODevice& out, QString& error) {
-    QByteArray bytes;
-    switch (*format) {
-      case FigureFormat::Png:
-        return WritePng(LabelledChart(chart, overlay), out, error);
-      case FigureFormat::Svg:
-        return SvgChart(chart, overlay, bytes, error) && WriteAll(out, bytes, error);
-      case FigureFormat::Pdf:
-        return PdfChart(chart, overlay, bytes, error) && WriteAll(out, bytes, error);
+  // Drawn before SaveFile opens its temporary, as the figure is.
+  QByteArray bytes;
+  QString error;
+  switch (format) {
+    case FigureFormat::Png: {
+      const PixelBuffer labelled = LabelledChart(chart, overlay);
+      return SaveFile(path, [&](QIODevice& out, QString& failed) { return WritePng(labelled, out, failed); });
     }
-    return false;
-  });
+    case FigureFormat::Svg:
+      if (!SvgChart(chart, overlay, bytes, error)) return CannotWrite(path, error);
+      return SaveBytes(path, bytes);
+    case FigureFormat::Pdf:
+      if (!PdfChart(chart, overlay, bytes, error)) return CannotWrite(path, error);
+      return SaveBytes(path, bytes);
+  }
+  return {false, QStringLiteral("cannot write '%1': unknown format").arg(path)};
 }
 
 SaveResult SaveWorksheet(const QString& path, const WorksheetLayout& layout, std::span<const PixelBuffer> figures) {
+  for (const WorksheetPage& page : layout.pages)
+    for (const WorksheetFigure& figure : page.figures)
+      if (figure.unknown >= figures.size() || figures[figure.unknown].Width() <= 0)
+        return CannotWrite(path, QStringLiteral("no figure for unknown %1").arg(figure.number));
+  return SaveWorksheet(path, layout, [&](std::size_t unknown) { return figures[unknown]; });
+}
+
+SaveResult SaveWorksheet(const QString& path, const WorksheetLayout& layout, const WorksheetFigures& figureOf) {
   if (layout.pages.empty()) return {false, QStringLiteral("cannot write '%1': the worksheet has no pages").arg(path)};
-  return SaveFile(path, [&](QIODevice& out, QString& error) {
-    QByteArray pdf;
-    return PdfWorksheet(layout, figures, pdf, error) && WriteAll(out, pdf, error);
-  });
+  return SaveFile(path, [&](QIODevice& out, QString& error) { return PdfWorksheet(layout, figureOf, out, error); });
 }
 
 }  // namespace miravel

@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 
+#include "export/pdf_figure.h"
 #include "io/save_file.h"
 #include "render/figure_overlay.h"
 #include "render/michel_levy_chart.h"
@@ -43,7 +44,14 @@ SaveResult SaveFigure(const QString& path, const PixelBuffer& figure, const Figu
 // from the overlay's, is refused.
 SaveResult SaveChart(const QString& path, const PixelBuffer& chart, const ChartOverlay& overlay);
 
+// The same in the format given, whatever the name (a device, a name without
+// an extension).
+SaveResult SaveChart(const QString& path, const PixelBuffer& chart, const ChartOverlay& overlay, FigureFormat format);
+
 // The worksheet's PDF (PdfWorksheet), whatever the name's extension.
 SaveResult SaveWorksheet(const QString& path, const WorksheetLayout& layout, std::span<const PixelBuffer> figures);
+
+// The same with each figure drawn as its page is written (see PdfWorksheet).
+SaveResult SaveWorksheet(const QString& path, const WorksheetLayout& layout, const WorksheetFigures& figureOf);
 
 }  // namespace miravel

@@ -2,7 +2,9 @@
 // The PDF document of a labelled figure.
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QString>
+#include <functional>
 #include <span>
 
 #include "render/figure_overlay.h"
@@ -24,5 +26,15 @@ bool PdfChart(const PixelBuffer& chart, const ChartOverlay& overlay, QByteArray&
 // for unknown i, labelled already) scaled into its square, the texts in
 // DejaVu Sans. False with the reason when a figure is missing or Cairo fails.
 bool PdfWorksheet(const WorksheetLayout& layout, std::span<const PixelBuffer> figures, QByteArray& pdf, QString& error);
+
+// The figure of unknown i, labelled, drawn when its page is.
+using WorksheetFigures = std::function<PixelBuffer(std::size_t unknown)>;
+
+// The same document written into out page by page as Cairo finishes each,
+// each figure drawn by figureOf as its page is drawn and let go once Cairo
+// has its own copy: memory holds a page, whatever the number of unknowns.
+// False with the reason when a figure is empty, Cairo fails or out refuses a
+// write.
+bool PdfWorksheet(const WorksheetLayout& layout, const WorksheetFigures& figureOf, QIODevice& out, QString& error);
 
 }  // namespace miravel

@@ -1,10 +1,13 @@
 #pragma once
 // Animated GIF files: indexed frames (render/frame_palette.h) encoded by
 // giflib straight into a device (the one SaveFile hands its ContentWriter),
-// one global palette, every frame whole, looping for ever.
+// one global palette, every frame whole, looping for ever. GifStream takes
+// the frames one at a time, so that none need be kept once written.
 
 #include <QIODevice>
 #include <QString>
+#include <cstdint>
+#include <vector>
 
 #include "render/frame_palette.h"
 
@@ -21,5 +24,38 @@ inline constexpr int kMaxGifDelayCentiseconds = 65535;
 // [kMinGifDelayCentiseconds, kMaxGifDelayCentiseconds], or the device refuses
 // a write.
 bool WriteGif(const IndexedFrames& animation, int delayCentiseconds, QIODevice& out, QString& error);
+
+// The same file written frame by frame: Begin, Put for each frame, Finish.
+// Each returns false with the reason in error, for the reasons WriteGif
+// gives; after a failure the stream takes nothing more. A stream destroyed
+// unfinished frees the encoder.
+class GifStream {
+ public:
+  explicit GifStream(QIODevice& out);
+  ~GifStream();
+  GifStream(const GifStream&) = delete;
+  GifStream& operator=(const GifStream&) = delete;
+
+  bool Begin(int width, int height, const std::vector<Pixel>& palette, int delayCentiseconds, QString& error);
+  bool Put(const std::vector<std::uint8_t>& frame, QString& error);
+  bool Finish(QString& error);
+
+  // Where giflib's writes go, and the device's reason when one failed.
+  struct Sink {
+    QIODevice* out;
+    QString error;
+  };
+
+ private:
+  bool Failed(QString& error);
+
+  Sink sink_;
+  void* gif_ = nullptr;  // GifFileType, kept out of this header
+  int width_ = 0, height_ = 0;
+  std::size_t colours_ = 0;
+  int delay_ = 0;
+  std::vector<std::uint8_t> row_;
+  int frames_ = 0;
+};
 
 }  // namespace miravel

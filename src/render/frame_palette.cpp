@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "optics/cielab.h"
+#include "optics/colour_science.h"
 
 namespace miravel {
 
@@ -26,25 +27,6 @@ struct Swatch {
   Lab lab;
   double weight = 0.0;
 };
-
-// How many pixels of all frames show each colour (alpha dropped).
-std::unordered_map<Pixel, std::uint64_t> CountColours(std::span<const PixelBuffer> frames) {
-  std::unordered_map<Pixel, std::uint64_t> counts;
-  for (const PixelBuffer& frame : frames) {
-    const Pixel* p = frame.Data();
-    const std::size_t n = static_cast<std::size_t>(frame.Width()) * static_cast<std::size_t>(frame.Height());
-    // Neighbouring pixels mostly agree: count runs, not pixels.
-    std::size_t i = 0;
-    while (i < n) {
-      const Pixel colour = p[i] & kColourBits;
-      std::size_t j = i + 1;
-      while (j < n && (p[j] & kColourBits) == colour) ++j;
-      counts[colour] += j - i;
-      i = j;
-    }
-  }
-  return counts;
-}
 
 // A box of the median cut: a range of swatches, and its weighted sum of
 // squared distances from its mean, which decides which box is cut next.
@@ -184,35 +166,95 @@ void Refine(const std::vector<Swatch>& swatches, std::size_t fixed, std::vector<
   }
 }
 
+// The 8 × 8 Bayer matrix (Bayer, "An optimum method for two-level rendition
+// of continuous-tone pictures", IEEE ICC 1973): each threshold 0–63 once, the
+// neighbours of each as far apart as the matrix allows.
+constexpr std::uint8_t kBayer[8][8] = {
+    {0, 32, 8, 40, 2, 34, 10, 42},    {48, 16, 56, 24, 50, 18, 58, 26}, {12, 44, 4, 36, 14, 46, 6, 38},
+    {60, 28, 52, 20, 62, 30, 54, 22}, {3, 35, 11, 43, 1, 33, 9, 41},    {51, 19, 59, 27, 49, 17, 57, 25},
+    {15, 47, 7, 39, 13, 45, 5, 37},   {63, 31, 55, 23, 61, 29, 53, 21},
+};
+
+// The threshold of the pixel at (x, y), in (0, 1): (M + ½) / 64.
+float Threshold(int x, int y) { return (static_cast<float>(kBayer[y & 7][x & 7]) + 0.5f) / 64.0f; }
+
+// How strongly a mixture of two colours is held against its pattern: the
+// pattern's variance t(1 − t)·|q − p|² weighs this much beside the squared
+// error of the mixture (after Yliluoma's pattern dithering, which penalises
+// mixing distant colours so that the noise stays below the banding it hides).
+// 0 mixes any two colours (speckles of ΔE 140 in muscovite's rotation), 1 and
+// above never mixes; 0.25 gave the least smoothed worst error of 0, 0.1,
+// 0.25, 0.5 and 1 there (7.0 against 9.1 undithered) with single pixels off
+// by at most ΔE 29.
+constexpr double kPatternWeight = 0.25;
+
+// Linear light of each 8-bit sRGB code.
+const std::vector<double>& LinearOfCode() {
+  static const std::vector<double> table = [] {
+    std::vector<double> t(256);
+    for (int i = 0; i < 256; ++i) t[static_cast<std::size_t>(i)] = SrgbDecode(i / 255.0);
+    return t;
+  }();
+  return table;
+}
+
+LinearRgb LinearOf(Pixel p) {
+  const std::vector<double>& t = LinearOfCode();
+  return {t[Red(p)], t[Green(p)], t[Blue(p)]};
+}
+
+// The smoothed error is sampled on a lattice of every fourth pixel across
+// and down: a sixteenth of the work, and bands are wider than that.
+constexpr int kSmoothedStep = 4;
+
 }  // namespace
 
-IndexedFrames IndexFrames(std::span<const PixelBuffer> frames, std::span<const Pixel> reserved) {
-  if (frames.empty()) throw std::invalid_argument("no frames");
-  const int width = frames.front().Width(), height = frames.front().Height();
-  if (width <= 0 || height <= 0) throw std::invalid_argument("the frames are empty");
-  for (const PixelBuffer& frame : frames)
-    if (frame.Width() != width || frame.Height() != height) throw std::invalid_argument("the frames differ in size");
+class FrameIndexer::NearestColour : public miravel::NearestColour {
+ public:
+  using miravel::NearestColour::NearestColour;
+};
 
-  IndexedFrames out;
-  out.width = width;
-  out.height = height;
+void ColourCensus::Add(const PixelBuffer& frame) {
+  if (frame.Width() <= 0 || frame.Height() <= 0) throw std::invalid_argument("the frames are empty");
+  if (frames_ == 0) {
+    width_ = frame.Width();
+    height_ = frame.Height();
+  } else if (frame.Width() != width_ || frame.Height() != height_) {
+    throw std::invalid_argument("the frames differ in size");
+  }
+  ++frames_;
+  const Pixel* p = frame.Data();
+  const std::size_t n = static_cast<std::size_t>(frame.Width()) * static_cast<std::size_t>(frame.Height());
+  // Neighbouring pixels mostly agree: count runs, not pixels.
+  std::size_t i = 0;
+  while (i < n) {
+    const Pixel colour = p[i] & kColourBits;
+    std::size_t j = i + 1;
+    while (j < n && (p[j] & kColourBits) == colour) ++j;
+    counts_[colour] += j - i;
+    i = j;
+  }
+}
+
+std::vector<Pixel> ChoosePalette(const ColourCensus& census, std::span<const Pixel> reserved) {
+  if (census.Frames() == 0) throw std::invalid_argument("no frames");
+  std::vector<Pixel> palette;
   const auto reserve = [&](Pixel p) {
     p = 0xFF000000u | (p & kColourBits);
-    if (std::find(out.palette.begin(), out.palette.end(), p) == out.palette.end()) out.palette.push_back(p);
+    if (std::find(palette.begin(), palette.end(), p) == palette.end()) palette.push_back(p);
   };
   reserve(Rgb(0, 0, 0));
   reserve(Rgb(255, 255, 255));
   for (Pixel p : reserved) reserve(p);
-  if (out.palette.size() > static_cast<std::size_t>(kMaxPaletteColours))
+  if (palette.size() > static_cast<std::size_t>(kMaxPaletteColours))
     throw std::invalid_argument("more than 256 reserved colours");
-  const std::size_t fixed = out.palette.size();
+  const std::size_t fixed = palette.size();
 
   // The colours that the reserved ones do not already show exactly.
-  const std::unordered_map<Pixel, std::uint64_t> counts = CountColours(frames);
   std::vector<Pixel> colours;
   std::vector<Swatch> swatches;
-  for (const auto& [colour, count] : counts)
-    if (std::find(out.palette.begin(), out.palette.end(), 0xFF000000u | colour) == out.palette.end()) {
+  for (const auto& [colour, count] : census.Counts())
+    if (std::find(palette.begin(), palette.end(), 0xFF000000u | colour) == palette.end()) {
       colours.push_back(0xFF000000u | colour);
       swatches.push_back({LabOf(colour), static_cast<double>(count)});
     }
@@ -220,62 +262,155 @@ IndexedFrames IndexFrames(std::span<const PixelBuffer> frames, std::span<const P
   const std::size_t places = static_cast<std::size_t>(kMaxPaletteColours) - fixed;
   if (colours.size() <= places) {
     // Few enough to keep every one exactly.
-    out.palette.insert(out.palette.end(), colours.begin(), colours.end());
-  } else {
-    std::vector<Lab> labs;
-    for (Pixel p : out.palette) labs.push_back(LabOf(p));
-    std::vector<Swatch> work = swatches;
-    const std::vector<Lab> centres = MedianCut(work, places);
-    labs.insert(labs.end(), centres.begin(), centres.end());
-    Refine(swatches, fixed, labs);
-    for (std::size_t k = fixed; k < labs.size(); ++k) {
-      const Srgb8 c = SrgbFromLab(labs[k]);
-      reserve(Rgb(c.r, c.g, c.b));
+    palette.insert(palette.end(), colours.begin(), colours.end());
+    return palette;
+  }
+  std::vector<Lab> labs;
+  for (Pixel p : palette) labs.push_back(LabOf(p));
+  std::vector<Swatch> work = swatches;
+  const std::vector<Lab> centres = MedianCut(work, places);
+  labs.insert(labs.end(), centres.begin(), centres.end());
+  Refine(swatches, fixed, labs);
+  for (std::size_t k = fixed; k < labs.size(); ++k) {
+    const Srgb8 c = SrgbFromLab(labs[k]);
+    reserve(Rgb(c.r, c.g, c.b));
+  }
+  return palette;
+}
+
+FrameIndexer::FrameIndexer(const std::vector<Pixel>& palette, const ColourCensus& census, FrameDither dither)
+    : palette_(palette), dither_(dither) {
+  if (palette_.empty() || palette_.size() > static_cast<std::size_t>(kMaxPaletteColours))
+    throw std::invalid_argument("the palette must hold 1 to 256 colours");
+  for (Pixel p : palette_) paletteLab_.push_back(LabOf(p));
+  nearest_ = std::make_unique<NearestColour>(paletteLab_);
+  known_.reserve(census.Counts().size());
+  for (const auto& [colour, count] : census.Counts()) known_.emplace(colour, ChoiceOf(colour));
+}
+
+FrameIndexer::~FrameIndexer() = default;
+
+FrameIndexer::Choice FrameIndexer::ChoiceOf(Pixel colour) const {
+  const Lab c = LabOf(colour);
+  Choice choice;
+  choice.first = choice.second = static_cast<std::uint8_t>(nearest_->Of(c));
+  if (dither_ != FrameDither::Ordered) return choice;
+  // The mixture t·q + (1 − t)·p of the nearest colour p with another q that
+  // comes nearest c, t the projection of c onto the line from p to q.
+  const Lab& p = paletteLab_[choice.first];
+  double best = DeltaE76Squared(c, p);
+  if (!(best > 1e-12)) return choice;
+  for (std::size_t k = 0; k < paletteLab_.size(); ++k) {
+    const Lab& q = paletteLab_[k];
+    const double vL = q.L - p.L, va = q.a - p.a, vb = q.b - p.b;
+    const double vv = vL * vL + va * va + vb * vb;
+    const double along = (c.L - p.L) * vL + (c.a - p.a) * va + (c.b - p.b) * vb;
+    if (!(vv > 0.0) || !(along > 0.0)) continue;
+    const double t = std::min(along / vv, 1.0);
+    const double eL = c.L - p.L - t * vL, ea = c.a - p.a - t * va, eb = c.b - p.b - t * vb;
+    const double cost = eL * eL + ea * ea + eb * eb + kPatternWeight * t * (1.0 - t) * vv;
+    if (cost < best) {
+      best = cost;
+      choice.second = static_cast<std::uint8_t>(k);
+      choice.share = static_cast<float>(t);
     }
   }
+  return choice;
+}
 
-  // Each colour's nearest palette entry, then every pixel through that map.
-  std::vector<Lab> paletteLab;
-  for (Pixel p : out.palette) paletteLab.push_back(LabOf(p));
-  const NearestColour nearest(paletteLab);
-  std::unordered_map<Pixel, std::uint8_t> index;
-  for (const auto& [colour, count] : counts) index[colour] = static_cast<std::uint8_t>(nearest.Of(LabOf(colour)));
-  for (const PixelBuffer& frame : frames) {
-    std::vector<std::uint8_t> indices(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-    const Pixel* p = frame.Data();
-    for (std::size_t i = 0; i < indices.size(); ++i) indices[i] = index.at(p[i] & kColourBits);
-    out.frames.push_back(std::move(indices));
+std::vector<std::uint8_t> FrameIndexer::Index(const PixelBuffer& frame) {
+  const int width = frame.Width(), height = frame.Height();
+  std::vector<std::uint8_t> indices(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+  std::size_t i = 0;
+  for (int y = 0; y < height; ++y) {
+    const Pixel* row = frame.Row(y);
+    for (int x = 0; x < width; ++x, ++i) {
+      const Pixel colour = row[x] & kColourBits;
+      auto it = known_.find(colour);
+      if (it == known_.end()) it = known_.emplace(colour, ChoiceOf(colour)).first;
+      const Choice& c = it->second;
+      indices[i] = c.share > 0.0f && Threshold(x, y) < c.share ? c.second : c.first;
+    }
   }
+  return indices;
+}
+
+IndexedFrames IndexFrames(std::span<const PixelBuffer> frames, std::span<const Pixel> reserved, FrameDither dither) {
+  if (frames.empty()) throw std::invalid_argument("no frames");
+  ColourCensus census;
+  for (const PixelBuffer& frame : frames) census.Add(frame);
+  IndexedFrames out;
+  out.width = census.Width();
+  out.height = census.Height();
+  out.palette = ChoosePalette(census, reserved);
+  FrameIndexer indexer(out.palette, census, dither);
+  for (const PixelBuffer& frame : frames) out.frames.push_back(indexer.Index(frame));
   return out;
+}
+
+PaletteErrorMeter::PaletteErrorMeter(const std::vector<Pixel>& palette) : palette_(palette) {}
+
+void PaletteErrorMeter::Add(const PixelBuffer& frame, const std::vector<std::uint8_t>& indices) {
+  const int width = frame.Width(), height = frame.Height();
+  const std::size_t n = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+  if (width <= 0 || height <= 0 || indices.size() != n)
+    throw std::invalid_argument("the frames do not match their indices");
+  std::vector<Lab> paletteLab;
+  for (Pixel p : palette_) paletteLab.push_back(LabOf(p));
+  // ΔE of each colour against each palette entry it was given, worked out once.
+  const Pixel* p = frame.Data();
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::uint64_t key = (std::uint64_t{p[i] & kColourBits} << 8) | indices[i];
+    auto it = known_.find(key);
+    if (it == known_.end()) it = known_.emplace(key, DeltaE76(LabOf(p[i]), paletteLab.at(indices[i]))).first;
+    error_.worst = std::max(error_.worst, it->second);
+    sum_ += it->second;
+    ++pixels_;
+  }
+
+  // Both pictures through the binomial filter at the lattice's points.
+  std::vector<LinearRgb> paletteLinear;
+  for (Pixel c : palette_) paletteLinear.push_back(LinearOf(c));
+  constexpr double kWeight[5] = {1.0 / 16, 4.0 / 16, 6.0 / 16, 4.0 / 16, 1.0 / 16};
+  for (int y = kSmoothedStep / 2; y < height; y += kSmoothedStep)
+    for (int x = kSmoothedStep / 2; x < width; x += kSmoothedStep) {
+      LinearRgb seen, shown;
+      for (int dy = -2; dy <= 2; ++dy) {
+        const int v = std::clamp(y + dy, 0, height - 1);
+        for (int dx = -2; dx <= 2; ++dx) {
+          const int u = std::clamp(x + dx, 0, width - 1);
+          const double w = kWeight[dy + 2] * kWeight[dx + 2];
+          const std::size_t at =
+              static_cast<std::size_t>(v) * static_cast<std::size_t>(width) + static_cast<std::size_t>(u);
+          const LinearRgb a = LinearOf(frame.Row(v)[u]);
+          const LinearRgb& b = paletteLinear.at(indices[at]);
+          seen = {seen.r + w * a.r, seen.g + w * a.g, seen.b + w * a.b};
+          shown = {shown.r + w * b.r, shown.g + w * b.g, shown.b + w * b.b};
+        }
+      }
+      const double d = DeltaE76(LabFromLinearSrgb(seen), LabFromLinearSrgb(shown));
+      error_.smoothedWorst = std::max(error_.smoothedWorst, d);
+      smoothedSum_ += d;
+      ++smoothedPixels_;
+    }
+}
+
+PaletteError PaletteErrorMeter::Result() const {
+  PaletteError result = error_;
+  result.mean = pixels_ ? sum_ / static_cast<double>(pixels_) : 0.0;
+  result.smoothedMean = smoothedPixels_ ? smoothedSum_ / static_cast<double>(smoothedPixels_) : 0.0;
+  return result;
 }
 
 PaletteError MeasurePaletteError(std::span<const PixelBuffer> frames, const IndexedFrames& indexed) {
   if (frames.size() != indexed.frames.size()) throw std::invalid_argument("the frames do not match their indices");
-  std::vector<Lab> paletteLab;
-  for (Pixel p : indexed.palette) paletteLab.push_back(LabOf(p));
-  // ΔE of each colour against each palette entry it was given, worked out once.
-  std::unordered_map<std::uint64_t, double> known;
-  PaletteError error;
-  double sum = 0.0;
-  std::uint64_t pixels = 0;
+  PaletteErrorMeter meter(indexed.palette);
   for (std::size_t f = 0; f < frames.size(); ++f) {
-    const PixelBuffer& frame = frames[f];
-    const std::vector<std::uint8_t>& indices = indexed.frames[f];
-    const std::size_t n = static_cast<std::size_t>(frame.Width()) * static_cast<std::size_t>(frame.Height());
-    if (frame.Width() != indexed.width || frame.Height() != indexed.height || indices.size() != n)
+    if (frames[f].Width() != indexed.width || frames[f].Height() != indexed.height)
       throw std::invalid_argument("the frames do not match their indices");
-    const Pixel* p = frame.Data();
-    for (std::size_t i = 0; i < indices.size(); ++i) {
-      const std::uint64_t key = (std::uint64_t{p[i] & kColourBits} << 8) | indices[i];
-      auto it = known.find(key);
-      if (it == known.end()) it = known.emplace(key, DeltaE76(LabOf(p[i]), paletteLab.at(indices[i]))).first;
-      error.worst = std::max(error.worst, it->second);
-      sum += it->second;
-      ++pixels;
-    }
+    meter.Add(frames[f], indexed.frames[f]);
   }
-  error.mean = pixels ? sum / static_cast<double>(pixels) : 0.0;
-  return error;
+  return meter.Result();
 }
 
 }  // namespace miravel

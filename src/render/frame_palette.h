@@ -6,15 +6,24 @@
 // the reserved colours (pure black and white always, and whatever the caller
 // adds, such as the label ink and halo) are kept exactly; the other places go
 // to a median cut of all the frames' colours, refined by Lloyd's k-means.
-// Every pixel then takes the nearest palette colour, without dithering: an
-// error-diffusion pattern changes from frame to frame and shimmers when the
-// stage turns, and it would blur the labels and the bands of the isochromes,
-// which is what a lecturer shows. The error it leaves is measured instead.
+// Every pixel then takes the nearest palette colour, or, with ordered
+// dithering, one of the two palette colours whose mixture comes nearest it,
+// chosen by a Bayer threshold that depends on the pixel's place only, so the
+// pattern stays still from frame to frame while the stage turns (error
+// diffusion would shimmer). Colours the palette holds exactly (black, white,
+// the label ink) are never dithered. The error left is measured.
+//
+// The frames need not all be held at once: a census counts their colours
+// frame by frame, the palette is chosen from the counts, and each frame is
+// then indexed on its own (IndexFrames does all three for frames at hand).
 
 #include <cstdint>
+#include <memory>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
+#include "optics/cielab.h"
 #include "render/pixel_buffer.h"
 
 namespace miravel {
@@ -27,17 +36,94 @@ struct IndexedFrames {
   std::vector<std::vector<std::uint8_t>> frames;  // width · height indices each, top row first
 };
 
+enum class FrameDither { None, Ordered };
+
+// How many pixels of the frames show each colour (alpha dropped), counted
+// frame by frame. Add throws std::invalid_argument for an empty frame or one
+// whose size differs from the first.
+class ColourCensus {
+ public:
+  void Add(const PixelBuffer& frame);
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  std::size_t Frames() const { return frames_; }
+  const std::unordered_map<Pixel, std::uint64_t>& Counts() const { return counts_; }
+
+ private:
+  int width_ = 0, height_ = 0;
+  std::size_t frames_ = 0;
+  std::unordered_map<Pixel, std::uint64_t> counts_;
+};
+
+// The palette (0xFFRRGGBB, the reserved colours first) for the counted
+// frames. Throws std::invalid_argument when no frame was counted or more than
+// 256 colours are reserved.
+std::vector<Pixel> ChoosePalette(const ColourCensus& census, std::span<const Pixel> reserved);
+
+// Gives each pixel of a frame its palette index. The colours the census
+// counted are looked up once, when it is made; any other colour on first use.
+class FrameIndexer {
+ public:
+  FrameIndexer(const std::vector<Pixel>& palette, const ColourCensus& census, FrameDither dither);
+  ~FrameIndexer();
+  FrameIndexer(const FrameIndexer&) = delete;
+  FrameIndexer& operator=(const FrameIndexer&) = delete;
+  std::vector<std::uint8_t> Index(const PixelBuffer& frame);
+
+  class NearestColour;
+
+ private:
+  // The pixel takes second when its threshold lies below share, else first.
+  struct Choice {
+    std::uint8_t first = 0, second = 0;
+    float share = 0.0f;
+  };
+  Choice ChoiceOf(Pixel colour) const;
+
+  std::vector<Pixel> palette_;
+  std::vector<Lab> paletteLab_;
+  std::unique_ptr<NearestColour> nearest_;
+  FrameDither dither_;
+  std::unordered_map<Pixel, Choice> known_;
+};
+
 // Throws std::invalid_argument when there are no frames, the frames differ in
 // size or are empty, or more than 256 colours are reserved. The alpha byte of
 // the pixels is ignored.
-IndexedFrames IndexFrames(std::span<const PixelBuffer> frames, std::span<const Pixel> reserved);
+IndexedFrames IndexFrames(std::span<const PixelBuffer> frames, std::span<const Pixel> reserved,
+                          FrameDither dither = FrameDither::None);
 
 // ΔE*ab (CIE 1976) between each pixel of the frames and the palette colour it
-// was given, the worst and the mean over all pixels of all frames.
+// was given, the worst and the mean over all pixels of all frames; and the
+// same after both pictures are seen slightly blurred, as by an eye that does
+// not resolve single pixels: each filtered in linear light by the binomial
+// kernel [1 4 6 4 1]/16 across and down (close to a Gaussian of one pixel),
+// the rims repeated, on a lattice of every fourth pixel. A dithered pixel is further from its colour than the
+// nearest palette entry, but its neighbourhood comes nearer: the smoothed
+// values show the banding that remains.
 struct PaletteError {
   double worst = 0.0;
   double mean = 0.0;
+  double smoothedWorst = 0.0;
+  double smoothedMean = 0.0;
 };
+
+// Sums the errors frame by frame.
+class PaletteErrorMeter {
+ public:
+  explicit PaletteErrorMeter(const std::vector<Pixel>& palette);
+  // Throws std::invalid_argument when the indices do not fill the frame.
+  void Add(const PixelBuffer& frame, const std::vector<std::uint8_t>& indices);
+  PaletteError Result() const;
+
+ private:
+  std::vector<Pixel> palette_;
+  std::unordered_map<std::uint64_t, double> known_;
+  PaletteError error_;
+  double sum_ = 0.0, smoothedSum_ = 0.0;
+  std::uint64_t pixels_ = 0, smoothedPixels_ = 0;
+};
+
 PaletteError MeasurePaletteError(std::span<const PixelBuffer> frames, const IndexedFrames& indexed);
 
 }  // namespace miravel

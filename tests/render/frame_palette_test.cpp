@@ -181,5 +181,90 @@ TEST(FramePalette, InterferenceColoursBeatAUniformPalette) {
   EXPECT_GT(chosen.worst, 0.0);
 }
 
+// Ordered dithering: the threshold belongs to the pixel's place, so a part of
+// the picture that stays the same from frame to frame keeps its pattern
+// (nothing shimmers as the stage turns), the same colour eight pixels on gets
+// the same index, and a colour the palette holds exactly is never dithered.
+TEST(FramePalette, OrderedDitherIsFixedToThePlaceAndSparesExactColours) {
+  std::vector<PixelBuffer> frames = Sweep(3, 64, 32);
+  const Pixel ink = Rgb(20, 20, 20);
+  for (std::size_t f = 0; f < frames.size(); ++f)
+    for (int y = 0; y < 32; ++y)
+      for (int x = 0; x < 32; ++x)  // the left half the same in every frame
+        frames[f].Row(y)[x] = x == y ? ink : frames[0].Row(y)[x];
+  const Pixel reserved[] = {ink};
+  const IndexedFrames indexed = IndexFrames(frames, reserved, FrameDither::Ordered);
+  const IndexedFrames plain = IndexFrames(frames, reserved, FrameDither::None);
+  ASSERT_EQ(indexed.palette, plain.palette);  // dithering changes the indices only
+  int differ = 0, dithered = 0;
+  for (std::size_t f = 0; f < frames.size(); ++f)
+    for (int y = 0; y < 32; ++y)
+      for (int x = 0; x < 64; ++x) {
+        const std::size_t i = static_cast<std::size_t>(y * 64 + x);
+        dithered += indexed.frames[f][i] != plain.frames[f][i];
+        if (x < 32) differ += indexed.frames[f][i] != indexed.frames[0][i];
+        if (x == y) EXPECT_EQ(indexed.palette.at(indexed.frames[f][i]), ink);
+        if (x + 8 < 64 && frames[f].Row(y)[x] == frames[f].Row(y)[x + 8])
+          EXPECT_EQ(indexed.frames[f][i], indexed.frames[f][i + 8]);
+      }
+  EXPECT_EQ(differ, 0);
+  EXPECT_GT(dithered, 0);
+}
+
+// Over an 8 × 8 tile of one colour the dithered pixels average (in L*a*b*,
+// as the mixture is chosen) to a colour nearer it than the nearest palette
+// entry: the banding a flat step would leave is traded for a fine pattern.
+TEST(FramePalette, ADitheredTileAveragesNearerItsColourThanTheNearestEntry) {
+  const std::vector<PixelBuffer> sweep = Sweep(2, 64, 64);
+  ColourCensus census;
+  for (const PixelBuffer& frame : sweep) census.Add(frame);
+  const std::vector<Pixel> palette = ChoosePalette(census, {});
+  std::vector<Lab> labs;
+  for (Pixel p : palette) labs.push_back(LabOf(p));
+  int tested = 0, nearer = 0;
+  for (int i = 0; i < 64 * 64; i += 97) {
+    const Pixel colour = sweep[1].Data()[i];
+    const Lab c = LabOf(colour);
+    double nearest = 1e9;
+    for (const Lab& q : labs) nearest = std::min(nearest, DeltaE76(c, q));
+    if (nearest < 1.0) continue;  // nothing to mix for
+    PixelBuffer tile(8, 8, colour);
+    FrameIndexer indexer(palette, census, FrameDither::Ordered);
+    const std::vector<std::uint8_t> indices = indexer.Index(tile);
+    Lab mean;
+    for (std::uint8_t k : indices) {
+      mean.L += labs.at(k).L / 64.0;
+      mean.a += labs.at(k).a / 64.0;
+      mean.b += labs.at(k).b / 64.0;
+    }
+    ++tested;
+    nearer += DeltaE76(c, mean) < nearest;
+  }
+  ASSERT_GT(tested, 10);
+  EXPECT_GT(nearer, tested * 3 / 4);
+}
+
+// The smoothed error sees a checkerboard of black and white as the grey it
+// mixes to: each binomial sum [1 4 6 4 1]/16 over alternate pixels is ½, so
+// the blurred board is linear ½ everywhere away from the rims, against sRGB
+// 188 blurred, which is itself; each pixel alone is off by about L* 77.
+TEST(FramePalette, SmoothedErrorSeesACheckerboardAsItsGrey) {
+  constexpr int kSide = 18;  // the lattice points 2, 6, 10, 14 clear the rims
+  const PixelBuffer grey(kSide, kSide, Rgb(188, 188, 188));
+  IndexedFrames board;
+  board.width = board.height = kSide;
+  board.palette = {Rgb(0, 0, 0), Rgb(255, 255, 255)};
+  board.frames.resize(1);
+  for (int y = 0; y < kSide; ++y)
+    for (int x = 0; x < kSide; ++x) board.frames[0].push_back(static_cast<std::uint8_t>((x + y) % 2));
+  const PixelBuffer frames[] = {grey};
+  const PaletteError error = MeasurePaletteError(frames, board);
+  const double expected = DeltaE76(LabFromLinearSrgb({0.5, 0.5, 0.5}), LabOf(Rgb(188, 188, 188)));
+  EXPECT_NEAR(error.smoothedWorst, expected, 1e-9);
+  EXPECT_NEAR(error.smoothedMean, expected, 1e-9);
+  EXPECT_LT(error.smoothedWorst, 0.5);
+  EXPECT_GT(error.mean, 20.0);
+}
+
 }  // namespace
 }  // namespace miravel

@@ -10,17 +10,21 @@ TeachingOutput AnimationOutput(const RenderOptions& options, const FigureInputs&
   const int size = options.size;
   const ColourSettings& colour = options.colourSettings;
   const std::string name = CatalogueNameOf(in.alpha, in.beta, in.gamma);
-  const std::vector<PixelBuffer> frames = RotationFrames(
-      in, colour, size, options.animate,
-      [&](const FigureInputs& turned) { return BuildFigureOverlay(turned, colour, size, FileLabelScale(size), name); });
-  const RotationSave saved = SaveRotation(PathFromArgument(options.output.c_str()), frames, OverlayInk{});
+  const RotationSave saved = SaveRotation(
+      PathFromArgument(options.output.c_str()), in, colour, size, options.animate,
+      [&](const FigureInputs& turned) { return BuildFigureOverlay(turned, colour, size, FileLabelScale(size), name); },
+      OverlayInk{}, options.dither);
   TeachingOutput result;
   result.saved = saved.saved;
   result.summary = "rotation frames=" + std::to_string(options.animate) + " size=" + std::to_string(size) +
                    " delay-cs=" + std::to_string(saved.delayCentiseconds) +
                    " palette-colours=" + std::to_string(saved.paletteColours) +
                    " palette-delta-e-worst=" + SummaryNumber(saved.paletteError.worst) +
-                   " palette-delta-e-mean=" + SummaryNumber(saved.paletteError.mean) + " " + ColourSummaryLine(in, colour, size);
+                   " palette-delta-e-mean=" + SummaryNumber(saved.paletteError.mean) +
+                   " palette-delta-e-smoothed-worst=" + SummaryNumber(saved.paletteError.smoothedWorst) +
+                   " palette-delta-e-smoothed-mean=" + SummaryNumber(saved.paletteError.smoothedMean) +
+                   " dither=" + (options.dither == FrameDither::Ordered ? "ordered" : "none") + " " +
+                   ColourSummaryLine(in, colour, size);
   return result;
 }
 

@@ -24,7 +24,10 @@ TeachingOutput ChartOutput(const RenderOptions& options, const FigureInputs& in)
   if (!options.output.empty()) {
     const PixelBuffer chart = DrawMichelLevyChart(axes, options.colourSettings);
     const ChartOverlay overlay = BuildChartOverlay(geometry, std::nullopt, axes.width / 600.0);
-    result.saved = SaveChart(PathFromArgument(options.output.c_str()), chart, overlay);
+    // A name without an extension (a device such as /dev/stdout) is a PNG,
+    // as for the figure; the options allow no other extension.
+    const QString path = PathFromArgument(options.output.c_str());
+    result.saved = SaveChart(path, chart, overlay, FigureFormatOf(path).value_or(FigureFormat::Png));
   }
   result.summary = "chart size=" + std::to_string(axes.width) + "x" + std::to_string(axes.height) +
                    " max-retardation=" + SummaryNumber(axes.maxRetardationNm) + " " +

@@ -1,5 +1,6 @@
 #include "tools/render/figure_summary.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "render/colour_melatopes.h"
@@ -18,7 +19,9 @@ namespace {
 
 std::string Number(double v) { return SummaryNumber(v); }
 
-std::string Coordinate(float v) { return Number(static_cast<double>(v)); }
+// A melatope whose place is not a number (a direction of view too large for
+// single precision) is "-": a summary never says nan.
+std::string Coordinate(float v) { return std::isfinite(v) ? Number(static_cast<double>(v)) : "-"; }
 
 bool GreyMode(DrawMode mode) { return mode == DrawMode::TwoVGray || mode == DrawMode::IndicesGray; }
 
@@ -85,6 +88,7 @@ std::string ColourSummaryLine(const FigureInputs& in, const ColourSettings& colo
   const double k = size / 300.0;
   std::string points;
   for (const FigurePoint& p : ColourFigureMelatopes(in, colour)) {
+    if (!std::isfinite(p.x) || !std::isfinite(p.y)) continue;
     char text[64];
     std::snprintf(text, sizeof text, "%s%.2f,%.2f", points.empty() ? "" : ";", (p.x + 0.5) * k - 0.5,
                   (p.y + 0.5) * k - 0.5);

@@ -1,8 +1,11 @@
 // miravel-render: the figure of the view window, or the colour window's,
 // drawn without windows.
+#include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <new>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "export/figure_file.h"
@@ -20,7 +23,9 @@
 #include "render/figure_overlay.h"
 #include "render/shared_work.h"
 #include "tools/render/aim_settings.h"
+#include "tools/render/destination_check.h"
 #include "tools/render/figure_summary.h"
+#include "tools/render/one_line.h"
 #include "tools/render/render_options.h"
 #include "tools/render/summary_stream.h"
 #include "tools/render/teaching_output.h"
@@ -67,12 +72,35 @@ std::string MineralNames() {
   return names;
 }
 
-// One line on standard error; the message may hold a file name that is not
-// UTF-8, which goes out as the bytes the system knows it by.
+// One line on standard error, whatever the arguments it echoes hold; a file
+// name that is not UTF-8 goes out as the bytes the system knows it by.
+void Complain(std::string_view message, std::string_view tail = {}) {
+  std::fprintf(stderr, "miravel-render: %s%.*s\n", OneLine(message).c_str(), static_cast<int>(tail.size()),
+               tail.data());
+}
+
 int Failure(const QString& message) {
-  std::fprintf(stderr, "miravel-render: %s\n", NativePath(message).constData());
+  Complain(NativePath(message).toStdString());
   return 1;
 }
+
+// "the 8192 x 8192 chart", for a message saying what could not be drawn.
+std::string PictureName(const RenderOptions& o) {
+  const std::string side = std::to_string(o.size);
+  if (o.chart) {
+    const int width = o.sizeGiven ? o.size : kDefaultChartWidth,
+              height = o.sizeGiven ? o.sizeHeight : kDefaultChartHeight;
+    return "the " + std::to_string(width) + " x " + std::to_string(height) + " chart";
+  }
+  if (o.worksheet > 0)
+    return "the worksheet of " + std::to_string(o.worksheet) + " figures of " +
+           std::to_string(o.sizeGiven ? o.size : kDefaultWorksheetFigureSize) + " pixels";
+  if (o.animate > 0) return "the rotation of " + std::to_string(o.animate) + " frames of " + side + " pixels";
+  if (o.colour) return "the " + side + " x " + side + " colour figure";
+  return "the figure";
+}
+
+int Render(RenderOptions& options);
 
 // The exit status once everything printed has reached standard output.
 int Finish() {
@@ -83,58 +111,78 @@ int Finish() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A reader that goes away (a pipe into head) is a failed write like any
+  // other: one line and status 1, not death by SIGPIPE.
+  std::signal(SIGPIPE, SIG_IGN);
   SpinBrieflyBetweenDrawings(argv);
   std::string error;
   std::optional<RenderOptions> options = ParseRenderOptions(std::vector<std::string>(argv + 1, argv + argc), error);
   if (!options) {
-    std::fprintf(stderr, "miravel-render: %s (try --help)\n", error.c_str());
+    Complain(error, " (try --help)");
     return 2;
   }
-  if (options->help) {
+  try {
+    return Render(*options);
+  } catch (const std::bad_alloc&) {
+    // Whatever was drawn is let go on the way here. The pictures are drawn
+    // before SaveFile opens its temporary (a worksheet's first figure and a
+    // rotation's first pass too); SaveFile removes one an exception passes.
+    Complain("cannot draw " + PictureName(*options) + ": out of memory");
+    return 1;
+  }
+}
+
+namespace {
+
+int Render(RenderOptions& options) {
+  if (options.help) {
     // The help is longer than stdout's buffer: its write is checked at once.
     QString failed;
     if (!PutStandardOutput(RenderUsage(), failed)) return Failure(failed);
     return Finish();
   }
-  if (options->version) {
+  if (options.version) {
     std::printf("miravel-render %s\n", MIRAVEL_VERSION);
     return Finish();
   }
-  if (options->listMinerals) {
+  if (options.listMinerals) {
     ListMinerals();
     return Finish();
   }
-  SettingsValues& settings = options->settings;
-  if (!options->mineral.empty()) {
-    const MineralEntry* entry = FindMineral(options->mineral);
+  SettingsValues& settings = options.settings;
+  if (!options.mineral.empty()) {
+    const MineralEntry* entry = FindMineral(options.mineral);
     if (entry == nullptr) {
-      std::fprintf(stderr, "miravel-render: unknown mineral '%s'; valid names: %s\n", options->mineral.c_str(),
-                   MineralNames().c_str());
+      Complain("unknown mineral '" + options.mineral + "'; valid names: " + MineralNames());
       return 2;
     }
     SettingsTarget target(settings);
     SetMineralIndices(entry->alpha, entry->beta, entry->gamma, target);
   }
-  const bool aimed = options->lookDown || options->diagonal;
+  const bool aimed = options.lookDown || options.diagonal;
   if (aimed) {
-    const std::string refused = AimSettings(settings, options->lookDown, options->diagonal);
+    const std::string refused = AimSettings(settings, options.lookDown, options.diagonal);
     if (!refused.empty()) {
-      std::fprintf(stderr, "miravel-render: %s\n", refused.c_str());
+      Complain(refused);
       return 2;
     }
   }
+  // The destination is looked at before the drawing, which can take minutes.
+  if (!options.output.empty())
+    if (const QString problem = DestinationProblem(PathFromArgument(options.output.c_str())); !problem.isEmpty())
+      return Failure(problem);
 
-  if (options->chart || options->worksheet > 0 || options->animate > 0) {
+  if (options.chart || options.worksheet > 0 || options.animate > 0) {
     const FigureInputs in = ReadFigureInputs(settings);
-    if (options->worksheet > 0 && !in.R) {
-      std::fprintf(stderr, "miravel-render: the radius of view gives no field to draw the unknowns in\n");
+    if (options.worksheet > 0 && !in.R) {
+      Complain("the radius of view gives no field to draw the unknowns in");
       return 2;
     }
-    const TeachingOutput made = options->chart           ? ChartOutput(*options, in)
-                                : options->worksheet > 0 ? WorksheetOutput(*options, *in.R)
-                                                         : AnimationOutput(*options, in);
+    const TeachingOutput made = options.chart           ? ChartOutput(options, in)
+                                : options.worksheet > 0 ? WorksheetOutput(options, *in.R)
+                                                        : AnimationOutput(options, in);
     if (!made.saved.ok) return Failure(made.saved.error);
-    std::FILE* stream = options->output.empty() ? stdout : SummaryStream(options->output);
+    std::FILE* stream = options.output.empty() ? stdout : SummaryStream(options.output);
     std::fprintf(stream, "%s\n", made.summary.c_str());
     return Finish();
   }
@@ -143,20 +191,20 @@ int main(int argc, char** argv) {
   FigureOverlay overlay;  // none unless --labels
   std::string summary;
   FigureReport report;
-  if (options->colour) {
+  if (options.colour) {
     const FigureInputs in = ReadFigureInputs(settings);
-    for (int i = 0; i < options->repeat; ++i) image = DrawColourFigure(in, options->colourSettings, options->size);
-    if (options->labels)
-      overlay = BuildFigureOverlay(in, options->colourSettings, options->size, FileLabelScale(options->size),
+    for (int i = 0; i < options.repeat; ++i) image = DrawColourFigure(in, options.colourSettings, options.size);
+    if (options.labels)
+      overlay = BuildFigureOverlay(in, options.colourSettings, options.size, FileLabelScale(options.size),
                                    CatalogueNameOf(in.alpha, in.beta, in.gamma));
-    summary = ColourSummaryLine(in, options->colourSettings, options->size);
+    summary = ColourSummaryLine(in, options.colourSettings, options.size);
   } else {
     ViewSurface surface;
-    for (int i = 0; i < options->repeat; ++i) report = DrawFigure(settings, surface, options->grid);
+    for (int i = 0; i < options.repeat; ++i) report = DrawFigure(settings, surface, options.grid);
     image = surface.pixels();
     summary = SummaryLine(report);
   }
-  if (!options->mineral.empty())
+  if (!options.mineral.empty())
     summary.append(" alpha=")
         .append(settings.text[kAlphaField])
         .append(" beta=")
@@ -169,13 +217,15 @@ int main(int argc, char** argv) {
 
   // The summary says the figure was made: it follows the committed file.
   std::FILE* summaryStream = stdout;
-  if (!options->output.empty()) {
-    summaryStream = SummaryStream(options->output);
-    const QString path = PathFromArgument(options->output.c_str());
+  if (!options.output.empty()) {
+    summaryStream = SummaryStream(options.output);
+    const QString path = PathFromArgument(options.output.c_str());
     const SaveResult saved = SaveFigure(path, image, overlay, FigureFormatOf(path).value_or(FigureFormat::Png));
     if (!saved.ok) return Failure(saved.error);
   }
   std::fprintf(summaryStream, "%s\n", summary.c_str());
-  if (options->grid) std::fputs(GridLines(report).c_str(), summaryStream);
+  if (options.grid) std::fputs(GridLines(report).c_str(), summaryStream);
   return Finish();
 }
+
+}  // namespace

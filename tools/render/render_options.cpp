@@ -8,6 +8,7 @@
 #include "optics/microscope_polars.h"
 #include "optics/objective.h"
 #include "optics/spectral_line_colour.h"
+#include "render/colour_ranges.h"
 #include "text/conversions.h"
 #include "tools/render/colour_names.h"
 
@@ -152,6 +153,13 @@ std::string SetAnimate(RenderOptions& o, std::string_view option, const std::str
   return {};
 }
 
+std::string SetDither(RenderOptions& o, std::string_view option, const std::string& value) {
+  if (value != "ordered" && value != "none") return NeedsButGot(option, "ordered or none", value);
+  o.dither = value == "ordered" ? FrameDither::Ordered : FrameDither::None;
+  o.ditherGiven = true;
+  return {};
+}
+
 // In the order of LookDown.
 constexpr std::string_view kLookDownNames[] = {"optic-axis", "second-axis", "bxa", "bxo", "optic-normal"};
 
@@ -162,9 +170,11 @@ std::string SetLookDown(RenderOptions& o, std::string_view option, const std::st
   return {};
 }
 
+// From a tenth of a micrometre to a 10 mm slab, as the colour window takes it.
 std::string SetThickness(RenderOptions& o, std::string_view option, const std::string& value) {
   const std::optional<double> t = StrictNumber(value);
-  if (!t || !(*t > 0.0) || !std::isfinite(*t)) return NeedsButGot(option, "a positive number of micrometres", value);
+  if (!t || !(*t >= kMinThicknessUm && *t <= kMaxThicknessUm))
+    return NeedsButGot(option, "a thickness from 0.1 to 10000 micrometres", value);
   o.colourSettings.thicknessUm = *t;
   return {};
 }
@@ -275,8 +285,8 @@ constexpr RenderOption kOptions[] = {
      "draw the interference colours; the indices always come from\n"
      "the three index settings, whatever --two-v says",
      Option::Colour, false, Sets<[](RenderOptions& o, auto&) { o.colour = true; }>},
-    {"--thickness", "", Option::Text, "UM", "thickness of the section in micrometres, above 0 (30)", Option::Colour,
-     true, SetThickness},
+    {"--thickness", "", Option::Text, "UM", "thickness of the section in micrometres, 0.1 to 10000 (30)",
+     Option::Colour, true, SetThickness},
     {"--objective", "", Option::Text, "OBJ",
      "stereographic (the view window's projection and field), a dry\n"
      "objective of aperture 0.1 to 0.95 (0.65, 0.85, 0.95, ...) or oil\n"
@@ -332,6 +342,11 @@ constexpr RenderOption kOptions[] = {
      "write the stage turning through 360° in FRAMES steps (72), with\n"
      "the labels, as an animated GIF (-o FILE.gif)",
      Option::Teaching, false, SetAnimate},
+    {"--dither", "", Option::Text, "HOW",
+     "how the rotation shows the colours its 256 lack: ordered (a Bayer\n"
+     "pattern that stays still while the stage turns) or none (each\n"
+     "pixel its nearest palette colour) (ordered)",
+     Option::Teaching, false, SetDither},
 
     {"-o", "", Option::Text, "FILE",
      "write the figure as PNG, SVG or PDF by FILE's extension (.png, .svg,\n"
@@ -400,6 +415,7 @@ std::string RenderUsage() {
   }
   usage.append(
       "Summary line: inside=POINTS painted=POINTS brushes=K:COUNT,...|- melatopes=X,Y;X,Y;X,Y;X,Y dots=N\n"
+      "  (a melatope's X or Y is - where it is not a number)\n"
       "With --colour: colour light=white|sodium|NM plate=none|gypsum|mica|wedge polars=crossed|parallel|angled\n"
       "  thickness=UM objective=stereographic|NA|oil analyser=DEG circular=yes|no wedge=NM|none\n"
       "  dispersion=on|off|no-data melatopes=X,Y;...|- (pixel positions in the figure)\n"
@@ -407,9 +423,12 @@ std::string RenderUsage() {
       "With --chart: chart size=WxH max-retardation=NM, then the colour line\n"
       "With --worksheet: worksheet unknowns=N seed=S pages=P, then the colour line\n"
       "With --animate: rotation frames=N size=N delay-cs=N palette-colours=N\n"
-      "  palette-delta-e-worst=DE palette-delta-e-mean=DE, then the colour line\n"
-      "Exit status: 0 on success, 1 when the picture file or standard output cannot be written,\n"
-      "2 on a bad argument (also a --look-down or --diagonal the indices do not allow).\n");
+      "  palette-delta-e-worst=DE palette-delta-e-mean=DE (each pixel against its colour)\n"
+      "  palette-delta-e-smoothed-worst=DE palette-delta-e-smoothed-mean=DE (both seen\n"
+      "  through a blur of about a pixel) dither=ordered|none, then the colour line\n"
+      "Exit status: 0 on success, 1 when the picture file or standard output cannot be written\n"
+      "or memory runs out, 2 on a bad argument (also a --look-down or --diagonal the indices\n"
+      "or angles do not allow).\n");
   return usage;
 }
 
@@ -457,6 +476,10 @@ std::optional<RenderOptions> ParseRenderOptions(const std::vector<std::string>& 
   }
   if (!o.chart && o.maxRetardationNm) {
     error = "option --max-retardation needs --chart";
+    return std::nullopt;
+  }
+  if (o.animate == 0 && o.ditherGiven) {
+    error = "option --dither needs --animate";
     return std::nullopt;
   }
   if (o.worksheet == 0 && (o.seed || o.generated)) {

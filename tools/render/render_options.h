@@ -8,6 +8,7 @@
 #include "optics/look_down.h"
 #include "render/colour_figure.h"
 #include "render/figure_settings.h"
+#include "render/frame_palette.h"
 
 namespace miravel {
 
@@ -35,6 +36,8 @@ struct RenderOptions {
   std::optional<double> seed;
   bool generated = false;  // the worksheet's unknowns generated, not catalogue entries
   int animate = 0;         // frames of the rotation; 0 for none
+  FrameDither dither = FrameDither::Ordered;
+  bool ditherGiven = false;
 };
 
 // Parses the arguments after the program name. On a bad argument returns
