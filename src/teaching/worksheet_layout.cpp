@@ -44,8 +44,10 @@ std::string Capitalised(std::string text) {
 }  // namespace
 
 std::string LightDescription(const ColourSettings& colour) {
-  // The caption's words for each setting, so the sheet names what was drawn.
-  std::string text = LightText(colour) + ", " + PolarsText(colour);
+  // The caption's words for each setting, so the sheet names what was drawn;
+  // the sodium line needs no wavelength.
+  std::string text = colour.light == ColourSettings::Sodium ? std::string("sodium light") : LightText(colour);
+  text += ", " + PolarsText(colour);
   switch (colour.plate) {
     case ColourSettings::Gypsum:
       text += ", gypsum plate " + AccessoryLabel(colour);

@@ -43,8 +43,8 @@ struct WorksheetLayout {
 };
 
 // The light, polars, accessory and objective the figures were drawn with, in
-// the caption's words: "white light, crossed polars", "sodium light 589.3 nm,
-// parallel polars, gypsum plate λ 550 nm", "light 500 nm, crossed polars,
+// the caption's words: "white light, crossed polars", "sodium light, parallel
+// polars, gypsum plate λ 550 nm", "light 500 nm, crossed polars,
 // quartz wedge 800 nm, objective NA 0.85", …
 std::string LightDescription(const ColourSettings& colour);
 

@@ -173,7 +173,7 @@ TEST(WorksheetLayout, EveryLightAndAccessoryIsNamed) {
   const Case cases[] = {
       {ColourSettings::White, 550, ColourSettings::None, 0, 90, false, false, "white light, crossed polars"},
       {ColourSettings::Sodium, 550, ColourSettings::Mica, 0, 0, false, false,
-       "sodium light 589.3 nm, parallel polars, mica plate λ/4 147 nm"},
+       "sodium light, parallel polars, mica plate λ/4 147 nm"},
       {ColourSettings::Monochromatic, 500, ColourSettings::Wedge, 800, 90, false, false,
        "light 500 nm, crossed polars, quartz wedge 800 nm"},
       {ColourSettings::Monochromatic, 632.8, ColourSettings::Gypsum, 0, 45, true, false,
