@@ -6,12 +6,14 @@
 #include <clocale>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <numbers>
 #include <string>
 
 #include "minerals/catalogue.h"
 #include "minerals/mineral_names.h"
 #include "render/figure_inputs.h"
+#include "render/number_text.h"
 
 namespace miravel {
 namespace {
@@ -164,6 +166,41 @@ TEST(FigureCaption, NumbersAreTheSameInEveryLocale) {
   std::setlocale(LC_NUMERIC, before.c_str());
   EXPECT_STREQ(comma, "0,5") << "the locale's own separator";
   EXPECT_EQ(inGerman, inC);
+}
+
+// The numbers of captions and files: printf's C-locale forms, without "-0",
+// and a word for what is no number.
+TEST(NumberText, CLocaleFormsWithoutNegativeZero) {
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Case {
+    std::string text, expected;
+  };
+  const Case cases[] = {
+      {FixedText(40.04, 1), "40.0"},
+      {FixedText(-0.04, 1), "0.0"},
+      {FixedText(-0.0, 0), "0"},
+      {FixedText(-1.25, 1), "-1.2"},
+      {FixedText(inf, 3), "∞"},
+      {FixedText(-inf, 3), "−∞"},
+      {FixedText(std::nan(""), 1), "—"},
+      {TenthsText(40.0), "40"},
+      {TenthsText(21.46), "21.5"},
+      {TenthsText(-0.01), "0"},
+      {ShortText(589.3), "589.3"},
+      {ShortText(1e6), "1e+06"},
+      {ShortText(1234567.0), "1.23457e+06"},
+      {ShortText(0.0001), "0.0001"},
+      {ShortText(-0.0), "0"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.text, c.expected);
+  // Each against printf in the C locale, where it has no negative zero.
+  for (double v : {0.5, 147.0, 830.0, 486.1, 1e-5, 123456.0, 9.3e15, 1e300}) {
+    char text[400];
+    std::snprintf(text, sizeof text, "%g", v);
+    EXPECT_EQ(ShortText(v), text);
+    std::snprintf(text, sizeof text, "%.3f", v);
+    EXPECT_EQ(FixedText(v, 3), text);
+  }
 }
 
 }  // namespace
