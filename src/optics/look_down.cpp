@@ -25,6 +25,10 @@ float AxisPolarAngle(float alpha, float beta, float gamma) { return Single(Optic
 constexpr Vector3 kX{1.0, 0.0, 0.0};
 constexpr Vector3 kZ{0.0, 0.0, 1.0};
 
+// An angle as stored for the fields: −0 (an optic angle of zero halved, say)
+// becomes +0, so that no field reads "-0".
+float WithoutNegativeZero(float angle) { return angle + 0.0f; }
+
 // Below this length the direction of view is taken to lie along the trace's
 // direction: the stored single angles place a direction to about 1e-7.
 constexpr double kNoTrace = 1e-6;
@@ -50,9 +54,9 @@ std::optional<ViewAngles> LookDownDirection(LookDown target, float alpha, float 
   const ViewAngles alongZ{0.0f, 0.0f}, alongX{kHalfPi, 0.0f};
   switch (target) {
     case LookDown::OpticAxis:
-      return ViewAngles{AxisPolarAngle(alpha, beta, gamma), 0.0f};
+      return ViewAngles{WithoutNegativeZero(AxisPolarAngle(alpha, beta, gamma)), 0.0f};
     case LookDown::SecondOpticAxis:
-      return ViewAngles{AxisPolarAngle(alpha, beta, gamma), kPi};
+      return ViewAngles{WithoutNegativeZero(AxisPolarAngle(alpha, beta, gamma)), kPi};
     case LookDown::AcuteBisectrix:
       return ZIsAcute(alpha, beta, gamma) ? alongZ : alongX;
     case LookDown::ObtuseBisectrix:
@@ -65,6 +69,8 @@ std::optional<ViewAngles> LookDownDirection(LookDown target, float alpha, float 
 
 std::optional<float> DiagonalRotation(float alpha, float beta, float gamma, float theta, float phi) {
   if (!AimableIndices(alpha, beta, gamma)) return std::nullopt;
+  // A direction of view that is no direction has no trace to turn.
+  if (!std::isfinite(theta) || !std::isfinite(phi)) return std::nullopt;
   const double t = theta, p = phi;
   // The pole's frame: e1 towards increasing θ, e2 towards increasing φ.
   const Vector3 e1{std::cos(t) * std::cos(p), std::cos(t) * std::sin(p), -std::sin(t)};
@@ -95,7 +101,28 @@ std::optional<float> DiagonalRotation(float alpha, float beta, float gamma, floa
   if (psi < 0.0) psi += pi;
   const float stored = Single(psi).f();
   // A value just below π can round up to it in single precision.
-  return stored >= Single(pi).f() ? 0.0f : stored;
+  return stored >= Single(pi).f() ? 0.0f : WithoutNegativeZero(stored);
+}
+
+const char* LookDownExplanation(LookDown target) {
+  switch (target) {
+    case LookDown::OpticAxis:
+      return "Centres an optic axis: for a uniaxial (+) crystal Z (θ 0°), for a uniaxial (−) one X (θ 90°, φ 0°, "
+             "so calcite's axis lies at θ 90°), for a biaxial one the axis at θ = Vz, φ 0° in the XZ plane; "
+             "θ from Z and φ from X towards Y, the indicatrix axes X, Y, Z carrying α, β, γ.";
+    case LookDown::SecondOpticAxis:
+      return "Centres a biaxial crystal's other optic axis, at θ = Vz, φ 180°: the indicatrix's two-fold symmetry "
+             "about Z carries one axis onto the other, so its figure is the first axis's.";
+    case LookDown::AcuteBisectrix:
+      return "Looks along the acute bisectrix: Z (θ 0°) when 2Vz ≤ 90° (optically +), else X (θ 90°, φ 0°); "
+             "for a uniaxial crystal, its optic axis.";
+    case LookDown::ObtuseBisectrix:
+      return "Looks along the obtuse bisectrix: X (θ 90°, φ 0°) when 2Vz ≤ 90° (optically +), else Z (θ 0°); "
+             "for a uniaxial crystal, a direction normal to its optic axis.";
+    case LookDown::OpticNormal:
+      return "Looks along Y (θ 90°, φ 90°), normal to the optic-axial plane: the flash figure.";
+  }
+  return "";
 }
 
 }  // namespace miravel

@@ -38,6 +38,7 @@ bool LookDownApplies(LookDown target, float alpha, float beta, float gamma);
 // The direction of view of the preset, nothing where it does not apply. The
 // optic axes sit at θ = Vz with Vz = OpticAngle/2 exactly as the figure stores
 // it, so a figure drawn from these angles has its melatope at the centre.
+// The angles are never −0, so a field written from them never reads "-0".
 std::optional<ViewAngles> LookDownDirection(LookDown target, float alpha, float beta, float gamma);
 
 // The stage rotation ψ (radians, in [0, π)) that turns the trace of the
@@ -50,6 +51,12 @@ std::optional<ViewAngles> LookDownDirection(LookDown target, float alpha, float 
 // the domain, or for a uniaxial view along the axis. A biaxial view along the
 // optic normal has the optic-axial plane as its section: the acute bisectrix,
 // then in the section's plane, is set NE–SW.
+// A non-finite θ or φ gives nothing too. Never −0.
 std::optional<float> DiagonalRotation(float alpha, float beta, float gamma, float theta, float phi);
+
+// What the preset aims at and why, in one line for a menu's status tip: the
+// direction in the crystal frame the catalogue's indices use (X, Y, Z the
+// indicatrix axes of α, β, γ; θ from Z, φ from X towards Y).
+const char* LookDownExplanation(LookDown target);
 
 }  // namespace miravel

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
+#include "minerals/title_sign.h"
 #include "optics/cielab.h"
 #include "optics/field_circle.h"
 #include "optics/screen_waves.h"
@@ -11,6 +13,7 @@
 #include "optics/vibration.h"
 #include "render/colour_pixel.h"
 #include "render/figure_caption.h"
+#include "render/number_text.h"
 
 namespace miravel {
 
@@ -92,9 +95,15 @@ std::string MichelLevyName(double retardationNm) {
   return InterferenceColourName(SrgbByte(c.r), SrgbByte(c.g), SrgbByte(c.b), InterferenceOrder(retardationNm));
 }
 
+std::string SlowDirectionText(const ColourReadout& r) {
+  if (!std::isfinite(r.slowToPolariserDegrees)) return "slow — from P";
+  return "slow " + FixedText(r.slowToPolariserDegrees, 1) + "° from P";
+}
+
 ColourReadout ReadColourAt(const FigureInputs& in, const ColourSettings& colour, double x, double y) {
   ColourReadout out;
   if (!in.R || !InsideField(x, y)) return out;
+  if (!std::isfinite(in.theta) || !std::isfinite(in.phi) || !std::isfinite(in.psi)) return out;
   const ColourPointSetup setup = SetUpColourPoints(in, colour);
   const PointOptics optics = OpticsAtPoint(setup, x, y);
   out.inside = true;
@@ -126,8 +135,13 @@ ColourReadout ReadColourAt(const FigureInputs& in, const ColourSettings& colour,
   out.colourName = MichelLevyName(out.retardationNm);
   // 2χ from the polariser towards y on the screen; north is the other way.
   const double chiScreen = std::atan2(optics.slow.sin, optics.slow.cos) / 2.0;
-  out.slowToPolariserDegrees = Reduced(-chiScreen * kDegrees, 180.0);
+  // An isotropic crystal vibrates alike in every direction: the angle the
+  // optics leave is rounding noise, not a slow direction.
+  const bool isotropic = in.alpha == in.beta && in.beta == in.gamma;
+  out.slowToPolariserDegrees = isotropic || !std::isfinite(chiScreen) ? std::numeric_limits<double>::quiet_NaN()
+                                                                      : Reduced(-chiScreen * kDegrees, 180.0);
   if (DispersionMatters(colour) && !DispersionApplies(in, colour)) out.dispersion = "no dispersion data";
+  out.signNote = SignDisagreementNoteFor(in.alpha, in.beta, in.gamma);
   return out;
 }
 

@@ -20,16 +20,29 @@ struct ColourReadout {
   double retardationNm = 0.0;   // Γ, exactly the colour figure's value here (at the sodium D line in white light)
   int order = 0;                // interference order of Γ, 1 from Γ = 0 (InterferenceOrder)
   std::string colourName;       // Γ's Michel-Lévy colour: "first-order grey", "second-order blue", …
-  double slowToPolariserDegrees = 0.0;  // from the polariser (east) to the slow vibration, towards north, [0, 180)
-  std::string dispersion;               // "no dispersion data" where dispersion matters and none is known
+  // From the polariser (east) to the slow vibration, towards north, [0, 180);
+  // NaN where the point has no slow direction: isotropic indices, or indices
+  // out of order (β outside [α, γ]), for which the optic axes are undefined.
+  // SlowDirectionText writes it.
+  double slowToPolariserDegrees = 0.0;
+  std::string dispersion;  // "no dispersion data" where dispersion matters and none is known
+  // For the catalogue entry whose title states the other sign than its
+  // indices give (kyanite), SignDisagreementNote's line; else empty.
+  std::string signNote;
 };
 
 // The readout at figure coordinates (x, y) of the 300-system (the colour
 // figure's device pixel (i, j) of an N-pixel figure is at x = (i + 0.5)·300/N − 0.5),
 // for the figure these inputs and colour settings draw. Blank (inside false)
-// strictly outside the field circle, on it, or when the radius of view gives
-// no field.
+// strictly outside the field circle, on it, when the radius of view gives no
+// field, or when the direction of view or the stage angle is no number (an
+// angle beyond the single range), so no value read is ever NaN but the slow
+// direction where there is none.
 ColourReadout ReadColourAt(const FigureInputs& in, const ColourSettings& colour, double x, double y);
+
+// The slow direction as the readout writes it: "slow 45.0° from P", or "slow —
+// from P" where the point has none; a full stop whatever the C locale.
+std::string SlowDirectionText(const ColourReadout& readout);
 
 // The orders of the Michel-Lévy sequence end at the first-order red (the
 // "sensitive tint") and its repeats, the minima of green-yellow light between

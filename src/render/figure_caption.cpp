@@ -1,31 +1,23 @@
 #include "render/figure_caption.h"
 
 #include <cmath>
-#include <cstdio>
+#include <utility>
 
+#include "minerals/title_sign.h"
 #include "optics/dispersion.h"
 #include "optics/jones.h"
 #include "optics/look_down.h"
 #include "optics/optic_angle.h"
 #include "optics/single.h"
 #include "render/colour_pixel.h"
+#include "render/number_text.h"
 #include "text/conversions.h"
 
 namespace miravel {
 
 namespace {
 
-// A value to a tenth, without a trailing ".0".
-std::string Tenths(double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.1f", value);
-  std::string s = text;
-  if (s.size() > 2 && s.compare(s.size() - 2, 2, ".0") == 0) s.resize(s.size() - 2);
-  if (s == "-0") s = "0";
-  return s;
-}
-
-std::string Degrees(float radians) { return Tenths(double{radians} * 180.0 / double{kPi}) + "°"; }
+std::string Degrees(float radians) { return TenthsText(double{radians} * 180.0 / double{kPi}) + "°"; }
 
 std::string OpticSign(float alpha, float beta, float gamma) {
   if (std::isfinite(alpha) && alpha > 0.0f && alpha == beta && beta == gamma) return "isotropic";
@@ -34,28 +26,51 @@ std::string OpticSign(float alpha, float beta, float gamma) {
   if (beta == gamma) return "uniaxial (−)";
   // 2V is the angle the acute bisectrix halves: 2Vz up to 90°, else 2Vx.
   const double twoVz = 2.0 * double{VzDegrees(alpha, beta, gamma)};
-  if (twoVz <= 90.0) return "2Vz " + Tenths(twoVz) + "° (+)";
-  return "2Vx " + Tenths(180.0 - twoVz) + "° (−)";
+  if (twoVz <= 90.0) return "2Vz " + TenthsText(twoVz) + "° (+)";
+  return "2Vx " + TenthsText(180.0 - twoVz) + "° (−)";
 }
 
 }  // namespace
 
 std::string AccessoryLabel(const ColourSettings& colour) {
-  char text[48];
   switch (colour.plate) {
     case ColourSettings::Gypsum:
-      std::snprintf(text, sizeof text, "λ %g nm", kGypsumRetardationNm);
-      return text;
+      return "λ " + ShortText(kGypsumRetardationNm) + " nm";
     case ColourSettings::Mica:
-      std::snprintf(text, sizeof text, "λ/4 %g nm", kMicaRetardationNm);
-      return text;
+      return "λ/4 " + ShortText(kMicaRetardationNm) + " nm";
     case ColourSettings::Wedge:
-      std::snprintf(text, sizeof text, "wedge %g nm", colour.wedgeNm);
-      return text;
+      return "wedge " + ShortText(colour.wedgeNm) + " nm";
     case ColourSettings::None:
       break;
   }
   return {};
+}
+
+std::string AccessoryText(const ColourSettings& colour) {
+  switch (colour.plate) {
+    case ColourSettings::Gypsum:
+      return "gypsum " + AccessoryLabel(colour);
+    case ColourSettings::Mica:
+      return "mica " + AccessoryLabel(colour);
+    case ColourSettings::Wedge:
+      return "quartz " + AccessoryLabel(colour);
+    case ColourSettings::None:
+      break;
+  }
+  return {};
+}
+
+std::string LightText(const ColourSettings& colour) {
+  if (colour.light == ColourSettings::White) return "white light";
+  return (colour.light == ColourSettings::Sodium ? "sodium light " : "light ") + ShortText(LineWavelengthNm(colour)) +
+         " nm";
+}
+
+std::string ObjectiveText(const ColourSettings& colour) {
+  if (!colour.objective) return {};
+  const Objective& o = *colour.objective;
+  if (o.immersionIndex == 1.0) return "objective NA " + ShortText(o.numericalAperture);
+  return "oil objective NA " + ShortText(o.numericalAperture) + " (n " + ShortText(o.immersionIndex) + ")";
 }
 
 bool DispersionMatters(const ColourSettings& colour) {
@@ -66,9 +81,7 @@ std::string PolarsText(const ColourSettings& colour) {
   std::string text = colour.circular ? "circular " : "";
   if (colour.analyserDegrees == 90.0) return text + "crossed polars";
   if (colour.analyserDegrees == 0.0) return text + "parallel polars";
-  char angle[48];
-  std::snprintf(angle, sizeof angle, "analyser %g°", colour.analyserDegrees);
-  return text + angle;
+  return text + "analyser " + ShortText(colour.analyserDegrees) + "°";
 }
 
 std::vector<std::string> FigureCaption(const FigureInputs& in, const ColourSettings& colour,
@@ -77,28 +90,13 @@ std::vector<std::string> FigureCaption(const FigureInputs& in, const ColourSetti
   parts.push_back(mineralName.empty() ? "α " + CStr(in.alpha) + " β " + CStr(in.beta) + " γ " + CStr(in.gamma)
                                       : mineralName);
   parts.push_back(OpticSign(in.alpha, in.beta, in.gamma));
+  if (std::string note = SignDisagreementNoteFor(in.alpha, in.beta, in.gamma); !note.empty())
+    parts.push_back(std::move(note));
   parts.push_back("φ " + Degrees(in.phi) + " θ " + Degrees(in.theta) + " rotation " + Degrees(in.psi));
-  char text[64];
-  if (colour.objective) {
-    const Objective& o = *colour.objective;
-    if (o.immersionIndex == 1.0)
-      std::snprintf(text, sizeof text, "objective NA %g", o.numericalAperture);
-    else
-      std::snprintf(text, sizeof text, "oil objective NA %g (n %g)", o.numericalAperture, o.immersionIndex);
-    parts.emplace_back(text);
-  }
-  std::snprintf(text, sizeof text, "%g µm", colour.thicknessUm);
-  parts.emplace_back(text);
-  if (colour.light == ColourSettings::White) {
-    parts.emplace_back("white light");
-  } else {
-    std::snprintf(text, sizeof text, "%s %g nm", colour.light == ColourSettings::Sodium ? "sodium light" : "light",
-                  LineWavelengthNm(colour));
-    parts.emplace_back(text);
-  }
-  if (colour.plate == ColourSettings::Gypsum) parts.push_back("gypsum " + AccessoryLabel(colour));
-  if (colour.plate == ColourSettings::Mica) parts.push_back("mica " + AccessoryLabel(colour));
-  if (colour.plate == ColourSettings::Wedge) parts.push_back("quartz " + AccessoryLabel(colour));
+  if (colour.objective) parts.push_back(ObjectiveText(colour));
+  parts.push_back(ShortText(colour.thicknessUm) + " µm");
+  parts.push_back(LightText(colour));
+  if (colour.plate != ColourSettings::None) parts.push_back(AccessoryText(colour));
   parts.push_back(PolarsText(colour));
   if (DispersionMatters(colour)) {
     const DispersionData* data = in.catalogueEntry ? DispersionOf(in.catalogueEntry) : nullptr;

@@ -14,6 +14,9 @@ namespace miravel {
 //   - the optic angle from the indices with the optic sign: "2Vz 56.1° (+)"
 //     when Z is the acute bisectrix, "2Vx 42.3° (−)" when X is; "uniaxial (+)"
 //     or "uniaxial (−)"; "isotropic"; "2V undefined" outside α ≤ β ≤ γ;
+//   - for a catalogue entry whose title states the other sign, the line
+//     SignDisagreementNote gives ("these indices give (+); kyanite is
+//     optically (−)");
 //   - "φ …° θ …° rotation …°", to a tenth of a degree;
 //   - under a real objective "objective NA 0.85" or "oil objective NA 1.3
 //     (n 1.515)";
@@ -28,12 +31,23 @@ namespace miravel {
 //     data's source in short ("dispersion Ghosh 1999"), or "no dispersion
 //     data";
 //   - for catalogue quartz, "optical activity".
+// Every number is written with a full stop whatever the C locale
+// (number_text.h), so a file's caption reads the same wherever it was made.
 std::vector<std::string> FigureCaption(const FigureInputs& in, const ColourSettings& colour,
                                        const std::string& mineralName);
 
 // The accessory's label on the figure: "λ 550 nm", "λ/4 147 nm", "wedge 830
 // nm"; empty without one.
 std::string AccessoryLabel(const ColourSettings& colour);
+
+// The caption's words for the accessory ("gypsum λ 550 nm", "mica λ/4 147
+// nm", "quartz wedge 830 nm"; empty without one), the light ("white light",
+// "sodium light 589.3 nm", "light 500 nm") and the objective ("objective NA
+// 0.85", "oil objective NA 1.3 (n 1.515)"; empty for the stereographic
+// projection).
+std::string AccessoryText(const ColourSettings& colour);
+std::string LightText(const ColourSettings& colour);
+std::string ObjectiveText(const ColourSettings& colour);
 
 // Whether the settings' light is dispersed: dispersion ticked and a light other
 // than the sodium line, at which the catalogue's indices hold.

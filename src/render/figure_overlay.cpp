@@ -172,6 +172,18 @@ void AddAxialPlaneUnderObjective(FigureOverlay& o, const DeviceField& f, const F
 // the great circle of normal n onto the circle of centre R·(n_u, n_v)/n_N and
 // radius R/|n_N|, or, when n_N = 0, onto the line through the centre normal to
 // (n_u, n_v). The part inside the field is drawn dashed.
+//
+// Near n_N = 0 the circle's centre and radius grow without bound while its
+// part in the field tends to a chord, so the chord is found from quantities of
+// the field's size: for a unit normal the centre's distance d and the radius
+// r_c satisfy r_c² − d² = R², so with u the unit vector from the circle's
+// centre to the field's, the chord of the field (radius r_f) has its middle at
+// the field's centre − b·u, b = (r_f² − R²)/(2d), and is 2·√(r_f² − b²) long.
+// Its half-angle seen from the circle's centre is atan2(√(r_f² − b²), d − b). A circle whose arc over the
+// chord departs from it by less than kChordSagitta device pixels is drawn as
+// the chord.
+constexpr double kChordSagitta = 0.01;
+
 void AddAxialPlane(FigureOverlay& o, const DeviceField& f, const FigureInputs& in, double s) {
   const double t = in.theta, p = in.phi, psi = in.psi;
   const double nu = std::cos(t) * std::sin(p), nv = std::cos(p), nn = std::sin(t) * std::sin(p);
@@ -180,24 +192,61 @@ void AddAxialPlane(FigureOverlay& o, const DeviceField& f, const FigureInputs& i
   const double ny = std::sin(psi) * nu + std::cos(psi) * nv;
   const double w = kTraceWidth * s;
   const double R = double{*in.R} * f.k;
+  const double rf = f.radius;
+  const double lengthXY = std::hypot(nx, ny);
   if (std::fabs(nn) < 1e-9) {
-    const double length = std::hypot(nx, ny);
-    const double tx = -ny / length * f.radius, ty = nx / length * f.radius;
+    const double tx = -ny / lengthXY * rf, ty = nx / lengthXY * rf;
     o.lines.push_back({f.cx - tx, f.cy - ty, f.cx + tx, f.cy + ty, w, true});
     return;
   }
-  const double ox = R * nx / nn, oy = R * ny / nn, rc = R / std::fabs(nn);
-  const double d = std::hypot(ox, oy), rf = f.radius;
-  if (d >= rc + rf || d + rf <= rc) return;  // apart, or the field inside the circle
+  const double rc = R / std::fabs(nn);
+  if (lengthXY == 0.0) {
+    // Seen along the plane's normal: the primitive circle, centred.
+    if (rc <= rf) o.arcs.push_back({f.cx, f.cy, rc, 0.0, 2.0 * kPiD, w, true});
+    return;
+  }
+  const double ox = R * nx / nn, oy = R * ny / nn;
+  const double d = R * lengthXY / std::fabs(nn);
   if (d + rc <= rf) {
     o.arcs.push_back({f.cx + ox, f.cy + oy, rc, 0.0, 2.0 * kPiD, w, true});
     return;
   }
+  // From the circle's centre towards the field's.
+  const double ux = -ox / d, uy = -oy / d;
+  const double b = (rf * rf - R * R) / (2.0 * d);
+  if (!(std::fabs(b) < rf)) return;  // the field wholly inside or outside the circle
+  const double h = std::sqrt(rf * rf - b * b);
+  const double sagitta = h * h / (rc + std::sqrt(std::max(0.0, rc * rc - h * h)));
+  if (sagitta < kChordSagitta) {
+    const double mx = f.cx - b * ux, my = f.cy - b * uy;
+    o.lines.push_back({mx - h * uy, my + h * ux, mx + h * uy, my - h * ux, w, true});
+    return;
+  }
   // The arc inside the field is centred on the direction from the circle's
-  // centre to the field's, over the half-angle of the two intersections.
-  const double base = std::atan2(-oy, -ox);
-  const double half = std::acos(std::clamp((d * d + rc * rc - rf * rf) / (2.0 * d * rc), -1.0, 1.0));
+  // centre to the field's.
+  const double base = std::atan2(uy, ux);
+  const double half = std::atan2(h, d - b);
   o.arcs.push_back({f.cx + ox, f.cy + oy, rc, base - half, base + half, w, true});
+}
+
+bool Finite(double a, double b, double c = 0.0, double d = 0.0) {
+  return std::isfinite(a) && std::isfinite(b) && std::isfinite(c) && std::isfinite(d);
+}
+
+// A primitive with a coordinate that is no number cannot be drawn: none is
+// kept, so no painter or file ever meets one.
+void DropNonFinite(FigureOverlay& o) {
+  std::erase_if(o.lines, [](const OverlayLine& l) { return !Finite(l.x0, l.y0, l.x1, l.y1) || !Finite(l.width, 0); });
+  std::erase_if(o.arcs, [](const OverlayArc& a) { return !Finite(a.cx, a.cy, a.r, a.width) || !Finite(a.a0, a.a1); });
+  std::erase_if(o.polylines, [](const OverlayPolyline& p) {
+    for (std::size_t i = 0; i < p.xs.size(); ++i)
+      if (!Finite(p.xs[i], p.ys[i])) return true;
+    return !std::isfinite(p.width);
+  });
+  std::erase_if(o.circles, [](const OverlayCircle& c) { return !Finite(c.cx, c.cy, c.r, c.width); });
+  std::erase_if(o.arrows,
+                [](const OverlayArrow& a) { return !Finite(a.x0, a.y0, a.x1, a.y1) || !Finite(a.width, a.head); });
+  std::erase_if(o.texts, [](const OverlayText& t) { return !Finite(t.x, t.y, t.size); });
 }
 
 }  // namespace
@@ -229,6 +278,10 @@ FigureOverlay BuildFigureOverlay(const FigureInputs& in, const ColourSettings& c
   AddPolars(o, f, colour, scale);
   AddTicks(o, f, *in.R, colour, scale);
   AddPlate(o, size, colour, scale);
+  // A direction of view or stage angle that is no number (an angle beyond the
+  // single range) places no melatope and no trace; the polars, the scale and
+  // the plate stay, as they do not depend on it.
+  if (!Finite(in.theta, in.phi, in.psi)) return o;
   AddMelatopes(o, f, ColourFigureMelatopes(in, colour), scale);
   if (AimableIndices(in.alpha, in.beta, in.gamma) && !UniaxialIndices(in.alpha, in.beta, in.gamma)) {
     if (colour.objective)
@@ -236,6 +289,7 @@ FigureOverlay BuildFigureOverlay(const FigureInputs& in, const ColourSettings& c
     else
       AddAxialPlane(o, f, in, scale);
   }
+  DropNonFinite(o);
   return o;
 }
 

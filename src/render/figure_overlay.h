@@ -133,10 +133,14 @@ double FileLabelScale(int size);
 //   - for biaxial indices, the optic-axial plane's trace, dashed and clipped
 //     to the field: stereographically its great circle projected (a circle
 //     through both melatopes, or a line through the centre when the plane
-//     holds the direction of view); under an objective the wave normals of
+//     holds the direction of view, or the chord where the circle is too large
+//     to part from it); under an objective the wave normals of
 //     the plane with index β, an ellipse about the centre;
 //   - the caption parts of FigureCaption(in, colour, mineralName).
-// A radius of view that gives no field leaves only the caption.
+// A radius of view that gives no field leaves only the caption; a direction
+// of view or stage angle that is no number (beyond the single range) places
+// no melatope and no trace. No primitive ever holds a coordinate that is not
+// finite.
 FigureOverlay BuildFigureOverlay(const FigureInputs& in, const ColourSettings& colour, int size, double scale,
                                  const std::string& mineralName);
 

@@ -2,21 +2,28 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 #include "optics/colour_science.h"
 #include "render/colour_readout.h"
+#include "render/number_text.h"
 
 namespace miravel {
 
 namespace {
 
-// Δn to three decimals with a full stop whatever the C locale says.
+// Δn to three decimals with a full stop whatever the C locale says, for any
+// value: half-thousandths rounded away from zero as they always were while
+// the thousandths fit a long, the exact value's rounding beyond (Δn of 9.2e15
+// and more), "—" for no number.
 std::string BirefringenceText(double birefringence) {
+  if (!(std::fabs(birefringence) < 1e15)) return FixedText(birefringence, 3);
   const long thousandths = std::lround(birefringence * 1000.0);
-  std::string digits = std::to_string(thousandths % 1000);
+  std::string digits = std::to_string(std::labs(thousandths) % 1000);
   digits.insert(0, 3 - digits.size(), '0');
-  return std::to_string(thousandths / 1000) + "." + digits;
+  const std::string whole = std::to_string(std::labs(thousandths) / 1000);
+  return (thousandths < 0 ? "-" : "") + whole + "." + digits;
 }
 
 double DistanceToSegment(double x, double y, const BirefringenceLine& line) {
@@ -29,13 +36,21 @@ double DistanceToSegment(double x, double y, const BirefringenceLine& line) {
 
 // The width of a label in DejaVu Sans, estimated without a font: its
 // characters at 0.64 em each, the advance of its digits, the widest of the
-// usual letters aside from m and w. The model knows no font library, and an
-// estimate on the wide side only spaces the labels a little more.
+// usual letters, and M, m, W and w, which are wider, at a full em. The model
+// knows no font library, and an estimate on the wide side only spaces the
+// labels a little more.
 double LabelWidth(const std::string& utf8, double size) {
-  std::size_t characters = 0;
-  for (const char c : utf8) characters += (static_cast<unsigned char>(c) & 0xC0u) != 0x80u;
-  return 0.64 * size * static_cast<double>(characters);
+  double ems = 0.0;
+  for (const char c : utf8) {
+    if ((static_cast<unsigned char>(c) & 0xC0u) == 0x80u) continue;
+    ems += c == 'M' || c == 'm' || c == 'W' || c == 'w' ? 1.0 : 0.64;
+  }
+  return ems * size;
 }
+
+// DejaVu Sans's tallest letters reach 0.76 em above the baseline, its
+// descenders 0.24 em below.
+constexpr double kAscent = 0.76, kDescent = 0.24;
 
 // The boxes labels take, so that none is put over another.
 struct Taken {
@@ -53,8 +68,9 @@ struct Taken {
 };
 
 bool UsableAxes(const ChartAxes& axes) {
-  return axes.width > 0 && axes.height > 0 && std::isfinite(axes.maxRetardationNm) && axes.maxRetardationNm > 0.0 &&
-         std::isfinite(axes.maxThicknessUm) && axes.maxThicknessUm > 0.0;
+  return axes.width > 0 && axes.height > 0 && axes.maxRetardationNm > 0.0 &&
+         axes.maxRetardationNm <= kMaxChartRetardationNm && std::isfinite(axes.maxThicknessUm) &&
+         axes.maxThicknessUm > 0.0;
 }
 
 }  // namespace
@@ -126,6 +142,31 @@ ChartOverlay BuildChartOverlay(const MichelLevyGeometry& g, std::optional<double
   const double thin = 1.0 * scale, bold = 2.5 * scale, size = 11.0 * scale, gap = 3.0 * scale;
   const double W = g.axes.width, H = g.axes.height;
 
+  // Every text takes the box its ink and halo cover, with a clearance, so that
+  // none is put over another: the scales, the order names and the thickness
+  // first, as they always stand; then the lines' labels where room is left.
+  const double margin = o.ink.haloWidth + 0.5 * scale;
+  Taken taken;
+  const auto boxOf = [&](double x, double y, TextAnchor anchor, const std::string& text) {
+    const double width = LabelWidth(text, size);
+    const double x0 = anchor == TextAnchor::Start ? x : anchor == TextAnchor::End ? x - width : x - width / 2.0;
+    return Taken::Box{x0 - margin, y - kAscent * size - margin, x0 + width + margin, y + kDescent * size + margin};
+  };
+  std::vector<OverlayText> scales, orderNames, thicknessName, labels;
+  const auto place = [&](std::vector<OverlayText>& into, const OverlayText& t) {
+    if (!taken.Take(boxOf(t.x, t.y, t.anchor, t.utf8))) return false;
+    into.push_back(t);
+    return true;
+  };
+
+  // The scales: Γ every 500 nm along the bottom, t every 10 µm up the left.
+  for (int gamma = 500; gamma < g.axes.maxRetardationNm; gamma += 500)
+    place(scales, {g.axes.XOf(gamma), H - gap, TextAnchor::Middle, size, std::to_string(gamma)});
+  place(scales, {W - gap, H - gap, TextAnchor::End, size, "Γ nm"});
+  for (int t = 10; t < g.axes.maxThicknessUm; t += 10)
+    place(scales, {gap, g.axes.YOf(t) + size / 2.0, TextAnchor::Start, size, std::to_string(t)});
+  place(scales, {gap, size + gap, TextAnchor::Start, size, "t µm"});
+
   // Order boundaries, each order named in the middle of its band near the
   // bottom, above the Γ numbers.
   for (double x : g.orderBoundaryX) o.lines.push_back({x, 0.0, x, H, thin, false});
@@ -133,61 +174,74 @@ ChartOverlay BuildChartOverlay(const MichelLevyGeometry& g, std::optional<double
     const double from = g.axes.XOf((k - 1) * kOrderLengthNm);
     const double to = std::min(W, g.axes.XOf(k * kOrderLengthNm));
     if (to - from < 3.0 * size) continue;
-    o.texts.push_back({(from + to) / 2.0, H - 2.0 * size - gap, TextAnchor::Middle, size, OrderLabel(k)});
+    place(orderNames, {(from + to) / 2.0, H - 2.0 * size - gap, TextAnchor::Middle, size, OrderLabel(k)});
   }
+
+  // The present thickness, beside the thickness scale's numbers: above its
+  // dashed line, or below it where the scale's name stands above.
+  o.lines.push_back({0.0, g.thicknessY, W, g.thicknessY, thin, true});
+  const double thicknessX = gap + LabelWidth("60", size) + 2.0 * gap;
+  const std::string thickness = FixedText(g.thicknessUm, 0) + " µm";
+  if (!place(thicknessName, {thicknessX, g.thicknessY - gap, TextAnchor::Start, size, thickness}))
+    place(thicknessName, {thicknessX, g.thicknessY + kAscent * size + gap, TextAnchor::Start, size, thickness});
 
   // The lines, each labelled where it leaves the chart, the current one
   // first. Those leaving at the top crowd at small Γ: each label takes the
-  // first of the rows under the top edge where it overlaps none, those at the
-  // right edge the first free place down from where their line leaves; a label
-  // that finds no room is left out (the readout still names its line).
+  // first of the rows under the top edge where it overlaps none, beside the
+  // line's end; failing that, the first row further down where it is free
+  // just right of its own line (staggered along it). Those at the right edge
+  // take the first free place down from where their line leaves. Lines that
+  // coincide (the same Δn to three decimals, ending within a pixel) share one
+  // label naming them all. A label that finds no room is left out (the
+  // readout still names its line).
   constexpr int kTopRows = 4;
-  Taken taken;
-  taken.Take({0.0, 0.0, gap + LabelWidth("t µm", size) + gap, size + 2.0 * gap});  // the thickness scale's name
-  const auto labelLine = [&](const BirefringenceLine& line) {
+  const double pitch = (kAscent + kDescent) * size + 2.0 * margin;
+  const double firstRow = kAscent * size + margin + 0.5 * scale;
+  const double lowest = H - 3.0 * size - 2.0 * gap;  // above the order names and the Γ numbers
+  const auto labelLine = [&](const BirefringenceLine& line, const std::string& names) {
     const std::string delta = BirefringenceText(line.mineral.birefringence);
-    const std::string text = line.mineral.name.empty() ? delta : line.mineral.name + " " + delta;
+    const std::string text = names.empty() ? delta : names + " " + delta;
     const double width = LabelWidth(text, size);
     if (line.leavesAtTop) {
-      const double from = std::min(line.x1 + gap, W - gap - width);
-      for (int r = 0; r < kTopRows; ++r) {
-        const double y = size + gap + r * (size + gap);
-        if (!taken.Take({from - gap, y - size, from + width + gap, y + gap})) continue;
-        o.texts.push_back({from, y, TextAnchor::Start, size, text});
-        return;
+      for (int r = 0; firstRow + r * pitch <= lowest; ++r) {
+        const double y = firstRow + r * pitch;
+        // The line's Γ at the row's top: the label starts right of it.
+        const double lineX = r < kTopRows ? line.x1 : line.x0 + (line.x1 - line.x0) * (H - (y - kAscent * size)) / H;
+        const double from = std::min(lineX + gap, W - gap - width);
+        if (place(labels, {from, y, TextAnchor::Start, size, text})) return;
       }
       return;
     }
-    // Above the Γ numbers and the order names at the bottom.
-    const double lowest = H - 3.0 * size - 2.0 * gap;
-    for (double y = std::max(line.y1 - gap, size + gap); y <= lowest; y += size / 4.0) {
-      if (!taken.Take({W - 2.0 * gap - width, y - size, W, y + gap})) continue;
-      o.texts.push_back({W - gap, y, TextAnchor::End, size, text});
-      return;
-    }
+    for (double y = std::max(line.y1 - gap, firstRow); y <= lowest; y += size / 4.0)
+      if (place(labels, {W - gap, y, TextAnchor::End, size, text})) return;
   };
   for (const BirefringenceLine& line : g.lines)
     o.lines.push_back({line.x0, line.y0, line.x1, line.y1, line.current ? bold : thin, false});
   for (const BirefringenceLine& line : g.lines)
-    if (line.current) labelLine(line);
+    if (line.current) labelLine(line, line.mineral.name);
   // The current mineral's own catalogue line is named once, by the bold line.
   const auto current = std::find_if(g.lines.begin(), g.lines.end(), [](const auto& l) { return l.current; });
-  for (const BirefringenceLine& line : g.lines)
-    if (!line.current && (current == g.lines.end() || line.mineral.name != current->mineral.name)) labelLine(line);
-
-  // The present thickness.
-  o.lines.push_back({0.0, g.thicknessY, W, g.thicknessY, thin, true});
-  // Beside the thickness scale's numbers, not over them.
-  o.texts.push_back({gap + LabelWidth("60", size) + 2.0 * gap, g.thicknessY - gap, TextAnchor::Start, size,
-                     std::to_string(std::lround(g.thicknessUm)) + " µm"});
-
-  // The scales.
-  for (int gamma = 500; gamma < g.axes.maxRetardationNm; gamma += 500)
-    o.texts.push_back({g.axes.XOf(gamma), H - gap, TextAnchor::Middle, size, std::to_string(gamma)});
-  o.texts.push_back({W - gap, H - gap, TextAnchor::End, size, "Γ nm"});
-  for (int t = 10; t < g.axes.maxThicknessUm; t += 10)
-    o.texts.push_back({gap, g.axes.YOf(t) + size / 2.0, TextAnchor::Start, size, std::to_string(t)});
-  o.texts.push_back({gap, size + gap, TextAnchor::Start, size, "t µm"});
+  std::vector<bool> named(g.lines.size(), false);
+  for (std::size_t i = 0; i < g.lines.size(); ++i) {
+    const BirefringenceLine& line = g.lines[i];
+    if (line.current || named[i] || (current != g.lines.end() && line.mineral.name == current->mineral.name)) continue;
+    std::string names = line.mineral.name;
+    const std::string delta = BirefringenceText(line.mineral.birefringence);
+    for (std::size_t j = i + 1; j < g.lines.size(); ++j) {
+      const BirefringenceLine& other = g.lines[j];
+      if (other.current || named[j] || BirefringenceText(other.mineral.birefringence) != delta ||
+          std::hypot(other.x1 - line.x1, other.y1 - line.y1) > 1.0)
+        continue;
+      named[j] = true;
+      if (!other.mineral.name.empty() && other.mineral.name != line.mineral.name)
+        names += names.empty() ? other.mineral.name : ", " + other.mineral.name;
+    }
+    labelLine(line, names);
+  }
+  // Drawn in the order they always were: order names, the lines' labels, the
+  // thickness, the scales.
+  for (const std::vector<OverlayText>* texts : {&orderNames, &labels, &thicknessName, &scales})
+    o.texts.insert(o.texts.end(), texts->begin(), texts->end());
 
   if (markerRetardationNm && *markerRetardationNm >= 0.0 && *markerRetardationNm <= g.axes.maxRetardationNm)
     o.circles.push_back({g.axes.XOf(*markerRetardationNm), g.thicknessY, 5.0 * scale, bold});

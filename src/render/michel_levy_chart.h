@@ -24,6 +24,9 @@ namespace miravel {
 
 inline constexpr double kDefaultChartRetardationNm = 2000.0;
 inline constexpr double kChartThicknessUm = 60.0;
+// The largest Γ a chart spans: its orders, one line each, and its Γ numbers
+// every 500 nm stay countable (about 1800 orders, 2000 numbers).
+inline constexpr double kMaxChartRetardationNm = 1e6;
 
 // Pixels ↔ (Γ, t), both ways.
 struct ChartAxes {
@@ -47,7 +50,8 @@ Pixel ChartColourAt(const ColourSettings& colour, double retardationNm, double s
 
 // The width × height chart: column i shows ChartColourAt at the Γ of its
 // centre, RetardationAt(i + ½); the thickness changes no colour. Empty for a
-// size below one pixel or a maximum Γ that is not positive and finite.
+// size below one pixel or a maximum Γ that is not positive and at most
+// kMaxChartRetardationNm.
 PixelBuffer DrawMichelLevyChart(const ChartAxes& axes, const ColourSettings& colour, double sinTwoChi = 1.0);
 
 // A line of the chart: a mineral's largest birefringence.

@@ -9,6 +9,7 @@ FigureOverlay UnknownFigureOverlay(const FigureInputs& in, const ColourSettings&
   o.caption.clear();
   o.circles.clear();
   o.arcs.clear();
+  o.polylines.clear();  // the trace under an objective
   std::erase_if(o.lines, [](const OverlayLine& l) { return l.dashed; });
   return o;
 }

@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
 
+#include "minerals/title_sign.h"
 #include "render/figure_caption.h"
+#include "render/number_text.h"
 #include "teaching/exercise_answer.h"
 
 namespace miravel {
@@ -22,6 +26,16 @@ std::string IndexText(float index) {
   return std::to_string(tenThousandths / 10000) + "." + decimals;
 }
 
+// The key's text size: kTextSize, smaller for a line that would run past the
+// right margin, its characters taken at 0.6 em each (DejaVu Sans's mean
+// advance over such text is below that), but never below 7 pt.
+double KeyTextSize(const std::string& utf8, double widthPt) {
+  double characters = 0.0;
+  for (const char c : utf8) characters += (static_cast<unsigned char>(c) & 0xC0u) != 0x80u;
+  const double fits = widthPt / (0.6 * characters);
+  return std::clamp(fits, 7.0, kTextSize);
+}
+
 std::string Capitalised(std::string text) {
   if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 'a' + 'A');
   return text;
@@ -30,10 +44,24 @@ std::string Capitalised(std::string text) {
 }  // namespace
 
 std::string LightDescription(const ColourSettings& colour) {
-  std::string text = colour.light == ColourSettings::White ? "white light" : "sodium light";
+  // The caption's words for each setting, so the sheet names what was drawn;
+  // the sodium line needs no wavelength.
+  std::string text = colour.light == ColourSettings::Sodium ? std::string("sodium light") : LightText(colour);
   text += ", " + PolarsText(colour);
-  if (colour.plate == ColourSettings::Gypsum) text += ", gypsum plate λ 550 nm";
-  if (colour.plate == ColourSettings::Mica) text += ", mica plate λ/4 147 nm";
+  switch (colour.plate) {
+    case ColourSettings::Gypsum:
+      text += ", gypsum plate " + AccessoryLabel(colour);
+      break;
+    case ColourSettings::Mica:
+      text += ", mica plate " + AccessoryLabel(colour);
+      break;
+    case ColourSettings::Wedge:
+      text += ", " + AccessoryText(colour);
+      break;
+    case ColourSettings::None:
+      break;
+  }
+  if (colour.objective) text += ", " + ObjectiveText(colour);
   return text;
 }
 
@@ -42,11 +70,17 @@ std::string AnswerKeyLine(int number, const UnknownMineral& unknown) {
   std::string line = std::to_string(number) + ".  ";
   line += t.kind == OpticKind::Uniaxial ? "Uniaxial" : "Biaxial";
   line += t.sign == OpticSign::Positive ? " (+)" : " (−)";
-  if (t.kind == OpticKind::Biaxial) line += ", 2V " + std::to_string(std::lround(t.twoVDegrees)) + "°";
+  // To a tenth, as the caption gives it: 2Vz 89.53° is 89.5° (+), not a 90°
+  // whose sign would look arbitrary.
+  if (t.kind == OpticKind::Biaxial) line += ", 2V " + FixedText(t.twoVDegrees, 1) + "°";
   line += ", " + std::string(SectionKindName(t.section)) + ": " + t.name;
   if (!unknown.entry)
     line +=
         " (α " + IndexText(unknown.alpha) + ", β " + IndexText(unknown.beta) + ", γ " + IndexText(unknown.gamma) + ")";
+  // The key follows the figure's indices; where the entry's title states the
+  // other sign, the key says so.
+  if (unknown.entry)
+    if (const std::string note = SignDisagreementNote(*unknown.entry); !note.empty()) line += " · " + note;
   return line;
 }
 
@@ -98,8 +132,8 @@ WorksheetLayout LayOutWorksheet(std::span<const UnknownMineral> unknowns, const 
   for (std::size_t i = 0; i < n; ++i) {
     if (i % kKeyRowsPerPage == 0) page = newPage(true);
     const double y = top + static_cast<double>(i % kKeyRowsPerPage + 1) * 1.45 * kLinePt;
-    page->texts.push_back(
-        {kMarginPt, y, TextAnchor::Start, kTextSize, AnswerKeyLine(static_cast<int>(i) + 1, unknowns[i])});
+    std::string line = AnswerKeyLine(static_cast<int>(i) + 1, unknowns[i]);
+    page->texts.push_back({kMarginPt, y, TextAnchor::Start, KeyTextSize(line, W - 2.0 * kMarginPt), std::move(line)});
   }
   return layout;
 }

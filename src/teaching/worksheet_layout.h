@@ -42,12 +42,18 @@ struct WorksheetLayout {
   std::vector<WorksheetPage> pages;
 };
 
-// "white light, crossed polars", "sodium light, parallel polars, gypsum plate
-// λ 550 nm", …
+// The light, polars, accessory and objective the figures were drawn with, in
+// the caption's words: "white light, crossed polars", "sodium light, parallel
+// polars, gypsum plate λ 550 nm", "light 500 nm, crossed polars,
+// quartz wedge 800 nm, objective NA 0.85", …
 std::string LightDescription(const ColourSettings& colour);
 
-// The line of the answer key for unknown number n: "3.  Biaxial (−), 2V 34°,
-// acute bisectrix: Muscovite"; a generated crystal gives its indices.
+// The line of the answer key for unknown number n: "3.  Biaxial (−), 2V
+// 34.2°, acute bisectrix: Muscovite", 2V to a tenth of a degree; a generated
+// crystal gives its indices; an entry whose title states the other sign than
+// its indices (kyanite) ends " · these indices give (+); kyanite is
+// optically (−)". The sign and 2V are those of the indices, which the figure
+// shows.
 std::string AnswerKeyLine(int number, const UnknownMineral& unknown);
 
 // The figure pages (kFiguresPerPage each, row by row), then the answer-key

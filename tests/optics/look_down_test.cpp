@@ -242,5 +242,73 @@ TEST(LookDown, NothingAppliesOutsideTheDomain) {
   }
 }
 
+// The fields the presets write never read "-0": no angle they return is a
+// negative zero (quartz's optic angle halved was one).
+TEST(LookDown, NoAngleIsNegativeZero) {
+  for (const MineralEntry& e : MineralEntries()) {
+    for (LookDown t : {LookDown::OpticAxis, LookDown::SecondOpticAxis, LookDown::AcuteBisectrix,
+                       LookDown::ObtuseBisectrix, LookDown::OpticNormal}) {
+      const auto v = LookDownDirection(t, e.alpha, e.beta, e.gamma);
+      if (!v) continue;
+      EXPECT_FALSE(std::signbit(v->theta)) << e.title << " preset " << static_cast<int>(t);
+      EXPECT_FALSE(std::signbit(v->phi)) << e.title << " preset " << static_cast<int>(t);
+      if (const auto psi = DiagonalRotation(e.alpha, e.beta, e.gamma, v->theta, v->phi)) {
+        EXPECT_FALSE(std::signbit(*psi)) << e.title;
+      }
+    }
+  }
+}
+
+// A direction of view that is no number (θ = 1e308° read into a single) has
+// no trace to turn: nothing, never a NaN rotation.
+TEST(DiagonalRotation, NothingForAViewThatIsNoNumber) {
+  const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+  struct Case {
+    float alpha, beta, gamma;  // quartz, olivine
+  };
+  for (const Case c : {Case{1.544f, 1.544f, 1.553f}, Case{1.651f, 1.67f, 1.69f}}) {
+    for (const ViewAngles v : {ViewAngles{inf, 0.0f}, ViewAngles{-inf, 0.3f}, ViewAngles{0.3f, inf},
+                               ViewAngles{nan, 0.0f}, ViewAngles{0.3f, nan}}) {
+      EXPECT_FALSE(DiagonalRotation(c.alpha, c.beta, c.gamma, v.theta, v.phi)) << v.theta << " " << v.phi;
+    }
+    // Large but finite angles still aim.
+    const auto psi = DiagonalRotation(c.alpha, c.beta, c.gamma, 1e30f, 0.3f);
+    ASSERT_TRUE(psi);
+    EXPECT_TRUE(*psi >= 0.0f && *psi < kPi);
+  }
+}
+
+// Each preset's status tip says in one line where it aims, with the angles
+// the preset returns.
+TEST(LookDown, EachPresetExplainsWhereItAims) {
+  struct Case {
+    LookDown target;
+    const char* says;
+  };
+  const Case cases[] = {{LookDown::OpticAxis, "θ 90°, φ 0°, so calcite's axis lies at θ 90°"},
+                        {LookDown::SecondOpticAxis, "φ 180°"},
+                        {LookDown::AcuteBisectrix, "Z (θ 0°) when 2Vz ≤ 90°"},
+                        {LookDown::ObtuseBisectrix, "X (θ 90°, φ 0°) when 2Vz ≤ 90°"},
+                        {LookDown::OpticNormal, "Y (θ 90°, φ 90°)"}};
+  std::vector<std::string> seen;
+  for (const Case& c : cases) {
+    const std::string text = LookDownExplanation(c.target);
+    EXPECT_NE(text.find(c.says), std::string::npos) << text;
+    EXPECT_EQ(text.find('\n'), std::string::npos) << text;
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), text), 0);
+    seen.push_back(text);
+  }
+  // The angles the texts name are the presets' own: calcite's axis along X,
+  // the second axis at φ 180°, the optic normal along Y.
+  const ViewAngles calcite = *LookDownDirection(LookDown::OpticAxis, 1.486f, 1.658f, 1.658f);
+  EXPECT_NEAR(calcite.theta, 90 * kDeg, 1e-6);
+  EXPECT_NEAR(LookDownDirection(LookDown::SecondOpticAxis, 1.651f, 1.67f, 1.69f)->phi, 180 * kDeg, 1e-6);
+  const ViewAngles normal = *LookDownDirection(LookDown::OpticNormal, 1.651f, 1.67f, 1.69f);
+  EXPECT_NEAR(normal.theta, 90 * kDeg, 1e-6);
+  EXPECT_NEAR(normal.phi, 90 * kDeg, 1e-6);
+  // Diopside (2Vz < 90°) is positive: its acute bisectrix is Z.
+  EXPECT_EQ(LookDownDirection(LookDown::AcuteBisectrix, 1.679f, 1.686f, 1.708f)->theta, 0.0f);
+}
+
 }  // namespace
 }  // namespace miravel

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <random>
+#include <string>
 
 #include "optics/single.h"
 #include "render/figure_inputs.h"
@@ -32,6 +34,18 @@ TEST(AngleFieldText, EveryAngleReadsBackExactly) {
     EXPECT_EQ(DegreesToRadians(Val(text)), radians) << text;
     EXPECT_LE(text.size(), 14u) << text;
   }
+}
+
+// The angle of view's text is a field's, which reads a full stop: the same
+// text under a comma locale, and never "-0".
+TEST(AngleFieldText, FullStopInEveryLocaleAndNoNegativeZero) {
+  EXPECT_EQ(AngleFieldText(-0.0f), "0");
+  EXPECT_EQ(AngleFieldText(DegreesToRadians(-21.5)), "-21.5");
+  const std::string before = std::setlocale(LC_NUMERIC, nullptr);
+  if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) GTEST_SKIP() << "no de_DE.UTF-8 locale (Debian: locales-all)";
+  const std::string text = AngleFieldText(DegreesToRadians(21.5));
+  std::setlocale(LC_NUMERIC, before.c_str());
+  EXPECT_EQ(text, "21.5");
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include <numbers>
 #include <ostream>
 
-#include "view_inputs.h"
 #include "optics/look_down.h"
 #include "optics/optic_angle.h"
 #include "optics/refraction.h"
@@ -17,6 +16,7 @@
 #include "optics/section_indices.h"
 #include "optics/view_geometry.h"
 #include "render/colour_pixel.h"
+#include "view_inputs.h"
 
 namespace miravel {
 namespace {
@@ -152,6 +152,51 @@ TEST(ColourReadout, SlowDirectionFollowsTheSignRule) {
       EXPECT_NEAR(std::remainder(r.slowToPolariserDegrees - azimuth - c.offset, 180.0), 0.0, 0.5) << azimuth;
     }
   }
+}
+
+// A direction of view or stage angle beyond the single range (θ = 1e308°)
+// is no direction: the readout is blank, never a row of NaN.
+TEST(ColourReadout, BlankForAViewThatIsNoNumber) {
+  const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+  struct View {
+    float theta, phi, psi;
+  };
+  for (const View v : {View{inf, 0, 0}, View{-inf, 0, 0}, View{0.3f, inf, 0}, View{0.3f, 0.2f, nan}}) {
+    EXPECT_FALSE(ReadColourAt(Inputs(1.544f, 1.544f, 1.553f, v.theta, v.phi, v.psi), {}, 120.0, 130.0).inside);
+    EXPECT_FALSE(ReadColourAt(Inputs(1.563f, 1.596f, 1.601f, v.theta, v.phi, v.psi), {}, 150.0, 150.0).inside);
+  }
+}
+
+// Where the point has no slow direction the readout says "—": indices out of
+// order (β above γ: the optic axes are undefined, the retardation is still
+// drawn) and an isotropic crystal. Everything else it reads stays a number.
+TEST(ColourReadout, NoSlowDirectionReadsAsADash) {
+  struct Case {
+    float alpha, beta, gamma;
+  };
+  for (const Case c : {Case{1.502f, 2.181f, 1.314f}, Case{1.6f, 1.5f, 1.7f}, Case{1.5f, 1.5f, 1.5f}}) {
+    for (const double x : {100.0, 150.0, 180.0}) {
+      const ColourReadout r = ReadColourAt(Inputs(c.alpha, c.beta, c.gamma, 0.3f, 0.2f, 0.1f), {}, x, 120.0);
+      ASSERT_TRUE(r.inside);
+      EXPECT_EQ(SlowDirectionText(r), "slow — from P");
+      for (double value : {r.radiusDegrees, r.azimuthDegrees, r.thetaDegrees, r.phiDegrees, r.nFast, r.nSlow,
+                           r.birefringence, r.retardationNm})
+        EXPECT_TRUE(std::isfinite(value)) << c.alpha << " " << c.beta << " " << c.gamma;
+    }
+  }
+  ColourReadout r;
+  r.inside = true;
+  r.slowToPolariserDegrees = 45.04;
+  EXPECT_EQ(SlowDirectionText(r), "slow 45.0° from P");
+  r.slowToPolariserDegrees = 0.0;
+  EXPECT_EQ(SlowDirectionText(r), "slow 0.0° from P");
+}
+
+// Kyanite's readout carries the caption's line on its sign; muscovite's none.
+TEST(ColourReadout, SaysWhereTheIndicesSignDiffersFromTheTitles) {
+  EXPECT_EQ(ReadColourAt(Inputs(1.715f, 1.722f, 1.73f, 0.3f, 0.2f, 0.1f), {}, 150.0, 150.0).signNote,
+            "these indices give (+); kyanite is optically (−)");
+  EXPECT_EQ(ReadColourAt(Inputs(1.563f, 1.596f, 1.601f, 0.3f, 0.2f, 0.1f), {}, 150.0, 150.0).signNote, "");
 }
 
 TEST(InterferenceOrder, OrdersEndAtTheTintsOfPassage) {

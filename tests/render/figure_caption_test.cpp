@@ -3,11 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <numbers>
+#include <string>
 
+#include "minerals/catalogue.h"
+#include "minerals/mineral_names.h"
 #include "render/figure_inputs.h"
+#include "render/number_text.h"
 
 namespace miravel {
 namespace {
@@ -110,6 +116,91 @@ TEST(FigureCaption, ObjectiveWedgeAnalyserDispersionAndActivity) {
   EXPECT_EQ(FigureCaption(quartz, colour, "Quartz").size(), parts.size() - 1);
   colour.objective = kObjectiveDry085;
   EXPECT_EQ(FigureCaption(quartz, colour, "Quartz")[3], "objective NA 0.85");
+}
+
+// The catalogue's kyanite (1.715 / 1.722 / 1.730) gives 2Vz < 90°, so (+),
+// while its title says (−): the caption says so in one part after the optic
+// sign. No other entry's indices contradict its title.
+TEST(FigureCaption, SaysWhereTheIndicesSignDiffersFromTheTitles) {
+  EXPECT_LT(TwoVz(1.715, 1.722, 1.730), 90.0);
+  const std::string note = "these indices give (+); kyanite is optically (−)";
+  for (const MineralEntry& e : MineralEntries()) {
+    const std::string name(TitleName(e.title));
+    const auto parts = FigureCaption(Inputs(e.alpha, e.beta, e.gamma), {}, name);
+    if (name == "Kyanite") {
+      ASSERT_GE(parts.size(), 3u);
+      EXPECT_EQ(parts[1], "2Vz " + Tenth(TwoVz(1.715, 1.722, 1.730)) + "° (+)");
+      EXPECT_EQ(parts[2], note);
+    } else {
+      for (const std::string& part : parts) EXPECT_EQ(part.find("these indices"), std::string::npos) << name;
+    }
+  }
+  // The same indices typed in by hand are still the catalogue's kyanite; a
+  // crystal near it is not.
+  EXPECT_EQ(FigureCaption(Inputs(1.715f, 1.722f, 1.73f), {}, "")[2], note);
+  EXPECT_NE(FigureCaption(Inputs(1.715f, 1.722f, 1.731f), {}, "")[2], note);
+}
+
+// Under a locale whose decimal separator is a comma (LC_NUMERIC de_DE), a
+// saved file's caption reads exactly as under the C locale.
+TEST(FigureCaption, NumbersAreTheSameInEveryLocale) {
+  ColourSettings colour;
+  colour.objective = kObjectiveDry085;
+  colour.light = ColourSettings::Monochromatic;
+  colour.wavelengthNm = 486.1;
+  colour.plate = ColourSettings::Wedge;
+  colour.wedgeNm = 412.5;
+  colour.analyserDegrees = 22.5;
+  colour.thicknessUm = 25.5;
+  const FigureInputs in = Inputs(1.679f, 1.686f, 1.708f, 12.34, 300, 40);
+  const std::vector<std::string> inC = FigureCaption(in, colour, "");
+  EXPECT_EQ(inC,
+            (std::vector<std::string>{"α 1.679 β 1.686 γ 1.708", "2Vz " + Tenth(TwoVz(1.679, 1.686, 1.708)) + "° (+)",
+                                      "φ 300° θ 12.3° rotation 40°", "objective NA 0.85", "25.5 µm", "light 486.1 nm",
+                                      "quartz wedge 412.5 nm", "analyser 22.5°", "no dispersion data"}));
+  const std::string before = std::setlocale(LC_NUMERIC, nullptr);
+  if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) GTEST_SKIP() << "no de_DE.UTF-8 locale (Debian: locales-all)";
+  char comma[16];
+  std::snprintf(comma, sizeof comma, "%.1f", 0.5);
+  const std::vector<std::string> inGerman = FigureCaption(in, colour, "");
+  std::setlocale(LC_NUMERIC, before.c_str());
+  EXPECT_STREQ(comma, "0,5") << "the locale's own separator";
+  EXPECT_EQ(inGerman, inC);
+}
+
+// The numbers of captions and files: printf's C-locale forms, without "-0",
+// and a word for what is no number.
+TEST(NumberText, CLocaleFormsWithoutNegativeZero) {
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Case {
+    std::string text, expected;
+  };
+  const Case cases[] = {
+      {FixedText(40.04, 1), "40.0"},
+      {FixedText(-0.04, 1), "0.0"},
+      {FixedText(-0.0, 0), "0"},
+      {FixedText(-1.25, 1), "-1.2"},
+      {FixedText(inf, 3), "∞"},
+      {FixedText(-inf, 3), "−∞"},
+      {FixedText(std::nan(""), 1), "—"},
+      {TenthsText(40.0), "40"},
+      {TenthsText(21.46), "21.5"},
+      {TenthsText(-0.01), "0"},
+      {ShortText(589.3), "589.3"},
+      {ShortText(1e6), "1e+06"},
+      {ShortText(1234567.0), "1.23457e+06"},
+      {ShortText(0.0001), "0.0001"},
+      {ShortText(-0.0), "0"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.text, c.expected);
+  // Each against printf in the C locale, where it has no negative zero.
+  for (double v : {0.5, 147.0, 830.0, 486.1, 1e-5, 123456.0, 9.3e15, 1e300}) {
+    char text[400];
+    std::snprintf(text, sizeof text, "%g", v);
+    EXPECT_EQ(ShortText(v), text);
+    std::snprintf(text, sizeof text, "%.3f", v);
+    EXPECT_EQ(FixedText(v, 3), text);
+  }
 }
 
 }  // namespace

@@ -5,12 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 
-#include "view_inputs.h"
 #include "optics/look_down.h"
 #include "optics/optic_angle.h"
 #include "optics/view_geometry.h"
+#include "view_inputs.h"
 
 namespace miravel {
 namespace {
@@ -192,6 +193,118 @@ TEST(FigureOverlay, AxialPlaneTraceHoldsTheMelatopes) {
   const FigureOverlay quartz = BuildFigureOverlay(Inputs(1.544f, 1.544f, 1.553f, 0.5f, 0, 0), {}, 300, 1.0, "");
   EXPECT_TRUE(quartz.arcs.empty());
   for (const OverlayLine& l : quartz.lines) EXPECT_FALSE(l.dashed);
+}
+
+// Every point of the optic-axial plane's trace lies inside the field circle,
+// whatever the view: sampled along each arc, at the ends of each dashed line
+// and at every vertex of each polyline.
+void ExpectTraceInsideField(const FigureOverlay& o, int n, const std::string& what) {
+  const double c = Device(150, n), rf = 150.0 * n / 300.0, slack = 1e-6 * rf;
+  for (const OverlayArc& arc : o.arcs) {
+    EXPECT_LE(arc.a0, arc.a1) << what;
+    for (int i = 0; i <= 200; ++i) {
+      const double t = arc.a0 + (arc.a1 - arc.a0) * i / 200.0;
+      EXPECT_LE(std::hypot(arc.cx + arc.r * std::cos(t) - c, arc.cy + arc.r * std::sin(t) - c), rf + slack)
+          << what << " arc point " << i;
+    }
+  }
+  for (const OverlayLine& l : o.lines) {
+    if (!l.dashed) continue;
+    EXPECT_LE(std::hypot(l.x0 - c, l.y0 - c), rf + slack) << what;
+    EXPECT_LE(std::hypot(l.x1 - c, l.y1 - c), rf + slack) << what;
+  }
+  for (const OverlayPolyline& p : o.polylines)
+    for (std::size_t i = 0; i < p.xs.size(); ++i) EXPECT_LE(std::hypot(p.xs[i] - c, p.ys[i] - c), rf + slack) << what;
+}
+
+TEST(FigureOverlay, AxialPlaneTraceStaysInsideTheField) {
+  struct Mineral {
+    const char* name;
+    float a, b, g;
+  };
+  const Mineral minerals[] = {
+      {"diopside", 1.679f, 1.686f, 1.708f}, {"olivine", 1.651f, 1.67f, 1.69f}, {"muscovite", 1.563f, 1.596f, 1.601f}};
+  const float deg = std::numbers::pi_v<float> / 180.0f;
+  const int n = 600;
+  for (const Mineral& m : minerals) {
+    // The presets at every stage angle in 15° steps, the report's view among them.
+    for (LookDown target : {LookDown::OpticAxis, LookDown::SecondOpticAxis, LookDown::AcuteBisectrix,
+                            LookDown::ObtuseBisectrix, LookDown::OpticNormal}) {
+      const ViewAngles v = *LookDownDirection(target, m.a, m.b, m.g);
+      for (int psi = 0; psi < 360; psi += 15)
+        for (float radius : {40.0f, 90.0f}) {
+          const FigureOverlay o =
+              BuildFigureOverlay(Inputs(m.a, m.b, m.g, v.theta, v.phi, psi * deg, radius), {}, n, 2.0, "");
+          ExpectTraceInsideField(o, n,
+                                 std::string(m.name) + " preset " + std::to_string(static_cast<int>(target)) +
+                                     " rotation " + std::to_string(psi) + " radius " + std::to_string(radius));
+        }
+    }
+    // A grid of views.
+    for (int theta = 0; theta <= 180; theta += 20)
+      for (int phi = 0; phi < 360; phi += 35)
+        for (int psi = 0; psi < 180; psi += 45) {
+          const FigureOverlay o =
+              BuildFigureOverlay(Inputs(m.a, m.b, m.g, theta * deg, phi * deg, psi * deg, 60.0f), {}, n, 2.0, "");
+          ExpectTraceInsideField(o, n,
+                                 std::string(m.name) + " θ " + std::to_string(theta) + " φ " + std::to_string(phi) +
+                                     " ψ " + std::to_string(psi));
+        }
+  }
+}
+
+// Looking down an optic axis the trace runs through the melatope at the
+// centre, in the second axis's view too, where the projected circle is
+// almost a line (its pole n_N = sin θ·sin φ is the single π's sine).
+TEST(FigureOverlay, SecondAxisTraceRunsThroughTheCentredMelatope) {
+  const float a = 1.679f, b = 1.686f, g = 1.708f;  // diopside
+  const int n = 600;
+  const double c = Device(150, n);
+  for (LookDown target : {LookDown::OpticAxis, LookDown::SecondOpticAxis}) {
+    const ViewAngles v = *LookDownDirection(target, a, b, g);
+    const FigureOverlay o = BuildFigureOverlay(
+        Inputs(a, b, g, v.theta, v.phi, 135.0f * std::numbers::pi_v<float> / 180.0f), {}, n, 2.0, "");
+    std::size_t traces = o.arcs.size();
+    for (const OverlayLine& l : o.lines) {
+      if (!l.dashed) continue;
+      ++traces;
+      const double cross = (l.x1 - l.x0) * (c - l.y0) - (l.y1 - l.y0) * (c - l.x0);
+      EXPECT_NEAR(cross / std::hypot(l.x1 - l.x0, l.y1 - l.y0), 0.0, 0.05);
+    }
+    for (const OverlayArc& arc : o.arcs) EXPECT_NEAR(std::hypot(arc.cx - c, arc.cy - c), arc.r, 0.05);
+    EXPECT_EQ(traces, 1u);
+  }
+}
+
+// An angle beyond the single range (θ = 1e308° in a field, 2e40 on the
+// command line) is infinite, and its cosine no number: no melatope and no
+// trace are placed, the polars, scale and plate are drawn, and no primitive
+// holds a coordinate that is not finite.
+TEST(FigureOverlay, ViewAnglesThatAreNoNumberPlaceNoMelatopeNorTrace) {
+  const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+  const float a = 1.563f, b = 1.596f, g = 1.601f;  // muscovite
+  struct View {
+    float theta, phi, psi;
+  };
+  for (const View v : {View{inf, 0, 0}, View{-inf, 0, 0}, View{DegreesToRadians(1e308), 0, 0}, View{0.3f, inf, 0},
+                       View{0.3f, 0.2f, nan}, View{nan, nan, nan}}) {
+    for (bool objective : {false, true}) {
+      ColourSettings colour;
+      colour.plate = ColourSettings::Gypsum;
+      if (objective) colour.objective = Objective{0.85, 1.0};
+      const FigureOverlay o = BuildFigureOverlay(Inputs(a, b, g, v.theta, v.phi, v.psi), colour, 600, 2.0, "");
+      EXPECT_TRUE(o.arcs.empty());
+      EXPECT_TRUE(o.circles.empty());
+      EXPECT_TRUE(o.polylines.empty());
+      for (const OverlayLine& l : o.lines) {
+        EXPECT_FALSE(l.dashed);
+        EXPECT_TRUE(std::isfinite(l.x0) && std::isfinite(l.y0) && std::isfinite(l.x1) && std::isfinite(l.y1));
+      }
+      EXPECT_TRUE(FindText(o, "P") && FindText(o, "A") && FindText(o, "slow"));
+      EXPECT_EQ(o.arrows.size(), 1u);
+      for (const OverlayText& t : o.texts) EXPECT_TRUE(std::isfinite(t.x) && std::isfinite(t.y)) << t.utf8;
+    }
+  }
 }
 
 TEST(FigureOverlay, NoFieldLeavesOnlyTheCaption) {

@@ -7,7 +7,13 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <limits>
+#include <optional>
+#include <utility>
+#include <vector>
 
+#include "minerals/catalogue.h"
+#include "minerals/mineral_names.h"
 #include "optics/spectral_line_colour.h"
 #include "render/colour_readout.h"
 #include "render/figure_inputs.h"
@@ -176,6 +182,81 @@ TEST(MichelLevyChart, OverlayDrawsTheCurrentLineBoldTheThicknessAndTheMarker) {
   EXPECT_TRUE(BuildChartOverlay(g, 2500.0, 1.0).circles.empty());
   const ChartOverlay hidden = BuildChartOverlay(LayOutMichelLevyChart(kAxes, kMinerals, std::nullopt, 30.0), {}, 1.0);
   for (const OverlayLine& l : hidden.lines) EXPECT_LE(l.width, 1.0);
+}
+
+// The box a text's ink and halo cover: DejaVu Sans's advances stay below
+// 0.64 em for the characters of the labels but its capital M (0.86 em), its
+// tallest letters reach 0.76 em above the baseline and its descenders 0.24 em
+// below; the halo adds its width all round.
+struct TextBox {
+  double x0, y0, x1, y1;
+};
+TextBox BoxOf(const OverlayText& t, double halo) {
+  double width = 0.0;
+  for (std::size_t i = 0; i < t.utf8.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(t.utf8[i]);
+    if ((c & 0xC0u) == 0x80u) continue;
+    width += (c == 'M' ? 0.87 : 0.64) * t.size;
+  }
+  const double x0 = t.anchor == TextAnchor::Start ? t.x : t.anchor == TextAnchor::End ? t.x - width : t.x - width / 2;
+  return {x0 - halo, t.y - 0.76 * t.size - halo, x0 + width + halo, t.y + 0.24 * t.size + halo};
+}
+
+// Every text of the chart (the minerals' labels, the order names, the scales,
+// the thickness) clear of every other, at the window's first size and its
+// smallest, at the command line's default size, and drawn twice as dense.
+TEST(MichelLevyChart, NoTwoLabelsOverlap) {
+  struct Size {
+    int width, height;
+    double scale;
+  };
+  // The catalogue's lines, as the chart window and miravel-render draw them.
+  std::vector<ChartMineral> catalogue;
+  for (const MineralEntry& e : MineralEntries())
+    catalogue.push_back({std::string(TitleName(e.title)), double{e.gamma} - double{e.alpha}});
+  for (const Size size :
+       {Size{720, 440, 1.0}, Size{360, 240, 1.0}, Size{800, 480, 800.0 / 600.0}, Size{720, 440, 2.0}}) {
+    for (const std::optional<ChartMineral>& current :
+         {std::optional<ChartMineral>{}, std::optional<ChartMineral>{ChartMineral{"Muscovite", 0.038}},
+          std::optional<ChartMineral>{ChartMineral{"Nepheline", 0.003}}}) {
+      for (double thickness : {30.0, 55.0}) {
+        const ChartAxes axes{size.width, size.height, 2000.0, 60.0};
+        const ChartOverlay o =
+            BuildChartOverlay(LayOutMichelLevyChart(axes, catalogue, current, thickness), 500.0, size.scale);
+        for (std::size_t i = 0; i < o.texts.size(); ++i) {
+          const TextBox a = BoxOf(o.texts[i], o.ink.haloWidth);
+          for (std::size_t j = i + 1; j < o.texts.size(); ++j) {
+            const TextBox b = BoxOf(o.texts[j], o.ink.haloWidth);
+            EXPECT_FALSE(a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1)
+                << "\"" << o.texts[i].utf8 << "\" over \"" << o.texts[j].utf8 << "\" at " << size.width << "x"
+                << size.height << " scale " << size.scale << " thickness " << thickness;
+          }
+        }
+      }
+    }
+  }
+}
+
+// Δn of any size, or none, gives a label and never an exception.
+TEST(MichelLevyChart, AnyBirefringenceGivesASaneLabel) {
+  for (double delta : {9.3e15, 1e16, 1e300, std::numeric_limits<double>::max(), std::numeric_limits<double>::infinity(),
+                       std::numeric_limits<double>::quiet_NaN()}) {
+    const MichelLevyGeometry g = LayOutMichelLevyChart(kAxes, {}, ChartMineral{"Current", delta}, 30.0);
+    EXPECT_NO_THROW(BuildChartOverlay(g, {}, 1.0)) << delta;
+  }
+  // A chart wide enough for the line to leave at its top labels it.
+  const ChartAxes wide{600, 300, kMaxChartRetardationNm, 60.0};
+  for (const auto& [delta, text] : {std::pair{0.0375, "Current 0.038"}, std::pair{12.0, "Current 12.000"}}) {
+    const ChartOverlay o =
+        BuildChartOverlay(LayOutMichelLevyChart(wide, {}, ChartMineral{"Current", delta}, 30.0), {}, 1.0);
+    bool found = false;
+    for (const OverlayText& t : o.texts) found = found || t.utf8 == text;
+    EXPECT_TRUE(found) << text;
+  }
+  // Beyond the largest span the chart is empty rather than endless.
+  EXPECT_TRUE(DrawMichelLevyChart({60, 30, 1e30, 60.0}, {}).Width() == 0);
+  EXPECT_TRUE(
+      BuildChartOverlay(LayOutMichelLevyChart({60, 30, 1e30, 60.0}, {}, std::nullopt, 30.0), {}, 1.0).texts.empty());
 }
 
 TEST(MichelLevyChart, LineUnderTheCursorIsTheNearestWithinTheTolerance) {

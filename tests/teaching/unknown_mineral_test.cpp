@@ -12,6 +12,9 @@
 #include <set>
 
 #include "minerals/catalogue.h"
+#include "optics/objective.h"
+#include "optics/view_geometry.h"
+#include "teaching/unknown_labels.h"
 
 namespace miravel {
 namespace {
@@ -199,6 +202,26 @@ TEST(UnknownMineral, FigureInputsCarryTheUnknown) {
   const ColourSettings c = ColourSettingsOf(u, colour);
   EXPECT_EQ(c.thicknessUm, u.thicknessUm);
   EXPECT_EQ(c.light, ColourSettings::Sodium);
+}
+
+// An unknown's labels show nothing of the optic-axial plane: under an
+// objective its trace is a dashed polyline, which goes with the arcs.
+TEST(UnknownMineral, LabelsUnderAnObjectiveHideTheAxialPlane) {
+  UnknownMineral olivine;
+  olivine.alpha = 1.651f;
+  olivine.beta = 1.67f;
+  olivine.gamma = 1.69f;
+  olivine.theta = 0.4f;
+  olivine.phi = 0.3f;
+  ColourSettings colour;
+  colour.objective = kObjectiveDry085;
+  const FigureInputs in = FigureInputsOf(olivine, FieldScale(40.0f));
+  ASSERT_FALSE(BuildFigureOverlay(in, colour, 300, 1.0, "").polylines.empty()) << "the trace, labelled";
+  const FigureOverlay o = UnknownFigureOverlay(in, colour, 300, 1.0);
+  EXPECT_TRUE(o.polylines.empty());
+  EXPECT_TRUE(o.arcs.empty());
+  EXPECT_TRUE(o.circles.empty());
+  for (const OverlayLine& l : o.lines) EXPECT_FALSE(l.dashed);
 }
 
 }  // namespace

@@ -4,6 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+#include <string>
+
+#include "minerals/catalogue.h"
+#include "minerals/mineral_names.h"
 #include "teaching/exercise_answer.h"
 
 namespace miravel {
@@ -103,14 +110,111 @@ TEST(WorksheetLayout, KeyLinesSpellTheAnswer) {
   UnknownMineral biaxial = quartz;
   biaxial.beta = 1.55f;
   biaxial.section = SectionKind::AcuteBisectrix;
-  const long twoV = std::lround(TruthOf(biaxial).twoVDegrees);
-  EXPECT_EQ(AnswerKeyLine(5, biaxial), "5.  Biaxial (−), 2V " + std::to_string(twoV) +
+  // 2V to a tenth, from 2Vx = 180° − 2Vz and tan²Vz = (1/α² − 1/β²)/(1/β² −
+  // 1/γ²) (Nesse, eq. 11.2).
+  const auto twoVz = [](double a, double b, double g) {
+    return 2.0 * std::atan(std::sqrt((1 / (a * a) - 1 / (b * b)) / (1 / (b * b) - 1 / (g * g)))) * 180.0 /
+           std::numbers::pi;
+  };
+  char twoV[16];
+  std::snprintf(twoV, sizeof twoV, "%.1f", 180.0 - twoVz(1.544, 1.55, 1.553));
+  EXPECT_EQ(AnswerKeyLine(5, biaxial), "5.  Biaxial (−), 2V " + std::string(twoV) +
                                            "°, acute bisectrix: generated crystal (α 1.5440, β 1.5500, γ 1.5530)");
-  ColourSettings sodium;
-  sodium.light = ColourSettings::Sodium;
-  sodium.analyserDegrees = 0.0;
-  sodium.plate = ColourSettings::Mica;
-  EXPECT_EQ(LightDescription(sodium), "sodium light, parallel polars, mica plate λ/4 147 nm");
+}
+
+// Olivine's 2Vz of 89.53° (Fo90: α 1.651, β 1.670, γ 1.690) reads 89.5° (+),
+// not a 90° whose sign would look arbitrary.
+TEST(WorksheetLayout, KeyGivesTwoVToATenth) {
+  UnknownMineral olivine;
+  olivine.entry = FindMineral("olivine");
+  ASSERT_TRUE(olivine.entry);
+  olivine.alpha = 1.651f;
+  olivine.beta = 1.67f;
+  olivine.gamma = 1.69f;
+  olivine.section = SectionKind::AcuteBisectrix;
+  const double a = 1.651, b = 1.67, g = 1.69;
+  const double twoVz =
+      2.0 * std::atan(std::sqrt((1 / (a * a) - 1 / (b * b)) / (1 / (b * b) - 1 / (g * g)))) * 180.0 / std::numbers::pi;
+  ASSERT_NEAR(twoVz, 89.53, 0.01);
+  EXPECT_EQ(AnswerKeyLine(3, olivine), "3.  Biaxial (+), 2V 89.5°, acute bisectrix: Mg-Fe Olivine");
+}
+
+// Kyanite's indices give (+), its title (−): the key follows the figure and
+// says so; no other entry's line carries the note.
+TEST(WorksheetLayout, KeySaysWhereTheIndicesSignDiffersFromTheTitles) {
+  for (const MineralEntry& e : MineralEntries()) {
+    UnknownMineral u;
+    u.entry = &e;
+    u.alpha = e.alpha;
+    u.beta = e.beta;
+    u.gamma = e.gamma;
+    u.section = SectionKind::OpticAxis;
+    const std::string line = AnswerKeyLine(1, u);
+    if (std::string(e.menuName) == "MenuKyanite") {
+      EXPECT_EQ(line.rfind("1.  Biaxial (+), 2V 86.6°, optic axis: Kyanite", 0), 0u) << line;
+      EXPECT_NE(line.find(" · these indices give (+); kyanite is optically (−)"), std::string::npos) << line;
+    } else {
+      EXPECT_EQ(line.find("these indices"), std::string::npos) << line;
+    }
+  }
+}
+
+// Under every unknown the sheet names the light, the polars, the accessory
+// and the objective the figures were drawn with.
+TEST(WorksheetLayout, EveryLightAndAccessoryIsNamed) {
+  struct Case {
+    ColourSettings::Light light;
+    double wavelengthNm;
+    ColourSettings::Plate plate;
+    double wedgeNm, analyserDegrees;
+    bool circular, objective;
+    const char* text;
+  };
+  const Case cases[] = {
+      {ColourSettings::White, 550, ColourSettings::None, 0, 90, false, false, "white light, crossed polars"},
+      {ColourSettings::Sodium, 550, ColourSettings::Mica, 0, 0, false, false,
+       "sodium light, parallel polars, mica plate λ/4 147 nm"},
+      {ColourSettings::Monochromatic, 500, ColourSettings::Wedge, 800, 90, false, false,
+       "light 500 nm, crossed polars, quartz wedge 800 nm"},
+      {ColourSettings::Monochromatic, 632.8, ColourSettings::Gypsum, 0, 45, true, false,
+       "light 632.8 nm, circular analyser 45°, gypsum plate λ 550 nm"},
+      {ColourSettings::White, 550, ColourSettings::None, 0, 90, false, true,
+       "white light, crossed polars, objective NA 0.85"},
+  };
+  const std::vector<UnknownMineral> set = DrawUnknowns(3, 2, UnknownSource::Catalogue);
+  for (const Case& c : cases) {
+    ColourSettings colour;
+    colour.light = c.light;
+    colour.wavelengthNm = c.wavelengthNm;
+    colour.plate = c.plate;
+    colour.wedgeNm = c.wedgeNm;
+    colour.analyserDegrees = c.analyserDegrees;
+    colour.circular = c.circular;
+    if (c.objective) colour.objective = kObjectiveDry085;
+    EXPECT_EQ(LightDescription(colour), c.text);
+    std::string capitalised = c.text;
+    capitalised[0] = static_cast<char>(capitalised[0] - 'a' + 'A');
+    const WorksheetLayout layout = LayOutWorksheet(set, colour, 3);
+    int under = 0;
+    for (const OverlayText& t : layout.pages[0].texts) under += t.utf8 == capitalised;
+    EXPECT_EQ(under, 2) << c.text;
+  }
+}
+
+// Every key line fits between the page's margins, at 0.6 em a character.
+TEST(WorksheetLayout, KeyLinesFitThePage) {
+  const std::vector<UnknownMineral> set = DrawUnknowns(5, 60, UnknownSource::Generated);
+  const WorksheetLayout layout = LayOutWorksheet(set, ColourSettings{}, 5);
+  for (const WorksheetPage& page : layout.pages) {
+    if (!page.answerKey) continue;
+    for (const OverlayText& t : page.texts) {
+      if (t.anchor != TextAnchor::Start) continue;  // the page number, at the right margin
+      double characters = 0;
+      for (const char c : t.utf8) characters += (static_cast<unsigned char>(c) & 0xC0u) != 0x80u;
+      EXPECT_LE(t.x + 0.6 * t.size * characters, layout.width - t.x + 1e-9) << t.utf8;
+      EXPECT_GE(t.size, 7.0);
+    }
+  }
 }
 
 }  // namespace
