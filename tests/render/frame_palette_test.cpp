@@ -203,9 +203,12 @@ TEST(FramePalette, OrderedDitherIsFixedToThePlaceAndSparesExactColours) {
         const std::size_t i = static_cast<std::size_t>(y * 64 + x);
         dithered += indexed.frames[f][i] != plain.frames[f][i];
         if (x < 32) differ += indexed.frames[f][i] != indexed.frames[0][i];
-        if (x == y) EXPECT_EQ(indexed.palette.at(indexed.frames[f][i]), ink);
-        if (x + 8 < 64 && frames[f].Row(y)[x] == frames[f].Row(y)[x + 8])
+        if (x == y) {
+          EXPECT_EQ(indexed.palette.at(indexed.frames[f][i]), ink);
+        }
+        if (x + 8 < 64 && frames[f].Row(y)[x] == frames[f].Row(y)[x + 8]) {
           EXPECT_EQ(indexed.frames[f][i], indexed.frames[f][i + 8]);
+        }
       }
   EXPECT_EQ(differ, 0);
   EXPECT_GT(dithered, 0);
