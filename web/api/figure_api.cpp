@@ -18,8 +18,8 @@
 #include "render/draw_figure.h"
 #include "render/figure_inputs.h"
 #include "render/figure_overlay.h"
+#include "render/stage_drag.h"
 #include "render/view_surface.h"
-#include "ui/stage_drag.h"
 #include "web/api/overlay_json.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "ui/readout_text.h"
+#include "render/readout_text.h"
 
 namespace miravel {
 
