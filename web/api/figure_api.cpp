@@ -1,9 +1,7 @@
 // The figures for the web page: one set of settings held as the operate
 // window's field texts and the colour window's choices, both figures drawn
 // from them by the desktop's own code, the labels and the readout, the
-// look-down presets and the stage drag. Pixels cross as RGBA bytes, the order
-// a canvas's ImageData holds; a returned pointer stays valid until the next
-// call of the same function.
+// look-down presets and the stage drag.
 
 #include <cstdint>
 #include <optional>
@@ -20,7 +18,9 @@
 #include "render/figure_overlay.h"
 #include "render/stage_drag.h"
 #include "render/view_surface.h"
+#include "web/api/miravel_api.h"
 #include "web/api/overlay_json.h"
+#include "web/api/passed_text.h"
 
 namespace {
 
@@ -71,8 +71,8 @@ bool ValidLookDown(int target) {
 extern "C" {
 
 // A field's text, read by the figures as the operate window's fields are.
-void miravel_set_field(int field, const char* text) {
-  if (field >= 0 && field < kFieldCount) Fields().text[static_cast<std::size_t>(field)] = text;
+void miravel_set_field(int field, const char* text, int length) {
+  if (field >= 0 && field < kFieldCount) Fields().text[static_cast<std::size_t>(field)] = PassedText(text, length);
 }
 
 // The field's text now: a look-down or the 45° position writes φ, θ and the rotation.
