@@ -56,8 +56,9 @@ const std::uint8_t* Rgba(const PixelBuffer& picture) {
   return bytes.data();
 }
 
-const char* Kept(std::string text) {
-  static std::string slot;
+// Each function returns its text from a slot of its own, so that one call
+// leaves the text of another valid.
+const char* Kept(std::string& slot, std::string text) {
   slot = std::move(text);
   return slot.c_str();
 }
@@ -77,8 +78,9 @@ void miravel_set_field(int field, const char* text, int length) {
 
 // The field's text now: a look-down or the 45° position writes φ, θ and the rotation.
 const char* miravel_field(int field) {
+  static std::string slot;
   if (field < 0 || field >= kFieldCount) return "";
-  return Kept(Fields().text[static_cast<std::size_t>(field)]);
+  return Kept(slot, Fields().text[static_cast<std::size_t>(field)]);
 }
 
 // The isogyre figure's drawing mode (DrawMode: bit 0 the indices, bit 1 the
@@ -117,15 +119,17 @@ const std::uint8_t* miravel_draw_colour_rows(int size, int y0, int y1) {
 // The labels and caption of the size × size colour figure as JSON
 // (OverlayJson), in the proportions miravel-render gives a file of that size.
 const char* miravel_overlay(int size) {
+  static std::string slot;
   const FigureInputs in = ReadFigureInputs(Fields());
   const FigureOverlay overlay =
       BuildFigureOverlay(in, Colour(), size, FileLabelScale(size), CatalogueNameOf(in.alpha, in.beta, in.gamma));
-  return Kept(OverlayJson(overlay));
+  return Kept(slot, OverlayJson(overlay));
 }
 
 // The colour figure's readout at (x, y) of the 300-system, as JSON (ReadoutJson).
 const char* miravel_readout(double x, double y) {
-  return Kept(ReadoutJson(ReadColourAt(ReadFigureInputs(Fields()), Colour(), x, y)));
+  static std::string slot;
+  return Kept(slot, ReadoutJson(ReadColourAt(ReadFigureInputs(Fields()), Colour(), x, y)));
 }
 
 // Whether a look-down preset (LookDown) applies to the indices the fields hold.
