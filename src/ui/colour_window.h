@@ -21,7 +21,7 @@
 #include "render/colour_readout.h"
 #include "render/figure_inputs.h"
 #include "render/pixel_buffer.h"
-#include "ui/stage_drag.h"
+#include "render/stage_drag.h"
 
 class QLabel;
 class QMenu;

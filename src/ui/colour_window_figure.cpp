@@ -11,6 +11,7 @@
 #include "minerals/mineral_by_indices.h"
 #include "render/colour_readout.h"
 #include "render/figure_overlay.h"
+#include "render/readout_text.h"
 #include "render/view_surface.h"
 #include "teaching/unknown_mineral.h"
 #include "ui/colour_host.h"
@@ -19,7 +20,6 @@
 #include "ui/figure_view.h"
 #include "ui/live_side.h"
 #include "ui/pixel_image.h"
-#include "ui/readout_text.h"
 #include "ui/wrapped_label.h"
 
 namespace miravel {

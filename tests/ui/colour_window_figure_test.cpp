@@ -16,9 +16,9 @@
 #include "colour_window_fixture.h"
 #include "optics/view_geometry.h"
 #include "render/colour_readout.h"
+#include "render/readout_text.h"
 #include "toolkit/scroll_bar.h"
 #include "ui/live_side.h"
-#include "ui/readout_text.h"
 
 namespace miravel {
 namespace {

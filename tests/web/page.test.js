@@ -15,7 +15,7 @@ const FIELD_KEYS = ['alpha', 'beta', 'gamma', 'two-v', 'radius', 'phi', 'theta',
 const FIELD_NAMES = { alpha: 'α', beta: 'β', gamma: 'γ', 'two-v': '2V', radius: 'radius of view', phi: 'ϕ',
   theta: 'θ', rotation: 'rotation', quality: 'quality', thickness: 'thickness' };
 const HOSTILE = ['', '   ', '1e39', '-1e39', 'nan', 'NaN', 'Infinity', '9'.repeat(5000), '1.5.5', '1e', '-', '0x10',
-  '1,5', '∞', '<img src=x onerror=alert(1)>', '%', '1 5'];
+  '1,5', '∞', '<img src=x onerror=alert(1)>', '%', '1 5', '1.5\u0000abc', '30\u0000', '\u0000'];
 
 // Hostile texts that are a field's defined reading: a section 10³⁹ µm thick
 // (beyond the range of a single, which only the figure's own settings must
@@ -265,6 +265,15 @@ describe('the web page', () => {
     assert.notEqual(await messageOf(hostile.page, 'rotation'), '');
     assert.match(await messageOf(hostile.page, 'mineral'), /no mineral called “nosuch”/);
     assert.equal(await valueOf(hostile.page, 'beta'), '1.544');
+    // A NUL inside a number is a character it cannot hold, as any other: each
+    // field keeps its text, says so, and the figures wait for usable settings.
+    const nul = await openPage('#alpha=1.5%00abc&thickness=30%00zz&rotation=10%00');
+    for (const [key, text] of [['alpha', '1.5\u0000abc'], ['thickness', '30\u0000zz'], ['rotation', '10\u0000']]) {
+      assert.equal(await valueOf(nul.page, key), text);
+      assert.notEqual(await messageOf(nul.page, key), '', key);
+    }
+    assert.equal(await valueOf(nul.page, 'rotation-slider'), '180');
+    assert.notEqual(await nul.page.$eval('#figure-status', (e) => e.textContent), '');
     // An unusable index in an indices mode: no 2V from the indices, and the message at the index.
     const noAngle = await openPage('#alpha=nan&indices');
     assert.equal(await valueOf(noAngle.page, 'two-v'), '—');
@@ -272,7 +281,7 @@ describe('the web page', () => {
     assert.notEqual(await messageOf(noAngle.page, 'alpha'), '');
     await setField(noAngle.page, 'phi', '0');  // rewrites the address: still no 2V in it
     assert.equal(await noAngle.page.evaluate(() => location.hash), '#alpha=nan&indices');
-    for (const w of [muscovite, reopened, own, hostile, noAngle]) {
+    for (const w of [muscovite, reopened, own, hostile, nul, noAngle]) {
       assert.deepEqual(w.errors, []);
       await w.page.close();
     }

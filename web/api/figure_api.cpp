@@ -1,9 +1,7 @@
 // The figures for the web page: one set of settings held as the operate
 // window's field texts and the colour window's choices, both figures drawn
 // from them by the desktop's own code, the labels and the readout, the
-// look-down presets and the stage drag. Pixels cross as RGBA bytes, the order
-// a canvas's ImageData holds; a returned pointer stays valid until the next
-// call of the same function.
+// look-down presets and the stage drag.
 
 #include <cstdint>
 #include <optional>
@@ -18,9 +16,11 @@
 #include "render/draw_figure.h"
 #include "render/figure_inputs.h"
 #include "render/figure_overlay.h"
+#include "render/stage_drag.h"
 #include "render/view_surface.h"
-#include "ui/stage_drag.h"
+#include "web/api/miravel_api.h"
 #include "web/api/overlay_json.h"
+#include "web/api/passed_text.h"
 
 namespace {
 
@@ -56,8 +56,9 @@ const std::uint8_t* Rgba(const PixelBuffer& picture) {
   return bytes.data();
 }
 
-const char* Kept(std::string text) {
-  static std::string slot;
+// Each function returns its text from a slot of its own, so that one call
+// leaves the text of another valid.
+const char* Kept(std::string& slot, std::string text) {
   slot = std::move(text);
   return slot.c_str();
 }
@@ -71,14 +72,15 @@ bool ValidLookDown(int target) {
 extern "C" {
 
 // A field's text, read by the figures as the operate window's fields are.
-void miravel_set_field(int field, const char* text) {
-  if (field >= 0 && field < kFieldCount) Fields().text[static_cast<std::size_t>(field)] = text;
+void miravel_set_field(int field, const char* text, int length) {
+  if (field >= 0 && field < kFieldCount) Fields().text[static_cast<std::size_t>(field)] = PassedText(text, length);
 }
 
 // The field's text now: a look-down or the 45° position writes φ, θ and the rotation.
 const char* miravel_field(int field) {
+  static std::string slot;
   if (field < 0 || field >= kFieldCount) return "";
-  return Kept(Fields().text[static_cast<std::size_t>(field)]);
+  return Kept(slot, Fields().text[static_cast<std::size_t>(field)]);
 }
 
 // The isogyre figure's drawing mode (DrawMode: bit 0 the indices, bit 1 the
@@ -117,15 +119,17 @@ const std::uint8_t* miravel_draw_colour_rows(int size, int y0, int y1) {
 // The labels and caption of the size × size colour figure as JSON
 // (OverlayJson), in the proportions miravel-render gives a file of that size.
 const char* miravel_overlay(int size) {
+  static std::string slot;
   const FigureInputs in = ReadFigureInputs(Fields());
   const FigureOverlay overlay =
       BuildFigureOverlay(in, Colour(), size, FileLabelScale(size), CatalogueNameOf(in.alpha, in.beta, in.gamma));
-  return Kept(OverlayJson(overlay));
+  return Kept(slot, OverlayJson(overlay));
 }
 
 // The colour figure's readout at (x, y) of the 300-system, as JSON (ReadoutJson).
 const char* miravel_readout(double x, double y) {
-  return Kept(ReadoutJson(ReadColourAt(ReadFigureInputs(Fields()), Colour(), x, y)));
+  static std::string slot;
+  return Kept(slot, ReadoutJson(ReadColourAt(ReadFigureInputs(Fields()), Colour(), x, y)));
 }
 
 // Whether a look-down preset (LookDown) applies to the indices the fields hold.

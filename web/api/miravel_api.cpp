@@ -1,5 +1,6 @@
-// The functions the web page calls in the WebAssembly core. Texts cross as
-// UTF-8; a returned text stays valid until the next call of the same function.
+// The catalogue and the rules by which the page's fields are read.
+
+#include "web/api/miravel_api.h"
 
 #include <array>
 #include <cmath>
@@ -14,6 +15,7 @@
 #include "render/figure_settings.h"
 #include "text/conversions.h"
 #include "web/api/field_check.h"
+#include "web/api/passed_text.h"
 
 namespace {
 
@@ -90,8 +92,8 @@ const char* miravel_mineral_field_text(int index, int field) {
 }
 
 // The first entry that the name names ("kyanite", "Olivine (Fo90Fa10)"); -1 for none.
-int miravel_find_mineral(const char* name) {
-  const MineralEntry* e = FindMineral(name);
+int miravel_find_mineral(const char* name, int length) {
+  const MineralEntry* e = FindMineral(PassedText(name, length));
   return e ? static_cast<int>(e - MineralEntries().data()) : -1;
 }
 
@@ -102,19 +104,23 @@ const char* miravel_two_v_text(float alpha, float beta, float gamma) {
 }
 
 // The field's number by the strict rule; NaN when the text is not one number.
-double miravel_strict_number(const char* text) {
-  return StrictNumber(text).value_or(std::numeric_limits<double>::quiet_NaN());
+double miravel_strict_number(const char* text, int length) {
+  return StrictNumber(PassedText(text, length)).value_or(std::numeric_limits<double>::quiet_NaN());
 }
 
 // A FieldProblem code: 0 when the text is a usable value of the field.
-int miravel_check_field(int field, const char* text) {
+int miravel_check_field(int field, const char* text, int length) {
   if (field < 0 || field >= kFieldCount) return static_cast<int>(FieldProblem::kNotANumber);
-  return static_cast<int>(CheckField(static_cast<Field>(field), text));
+  return static_cast<int>(CheckField(static_cast<Field>(field), PassedText(text, length)));
 }
 
 // The same for the colour figure's thickness and the isogyre figure's quality.
-int miravel_check_thickness(const char* text) { return static_cast<int>(CheckThickness(text)); }
-int miravel_check_quality(const char* text) { return static_cast<int>(CheckQuality(text)); }
+int miravel_check_thickness(const char* text, int length) {
+  return static_cast<int>(CheckThickness(PassedText(text, length)));
+}
+int miravel_check_quality(const char* text, int length) {
+  return static_cast<int>(CheckQuality(PassedText(text, length)));
+}
 
 // The stage rotation as the scroll bar takes it: rounded, ties to even, 16 bits.
 int miravel_cint(double value) { return CInt(value); }

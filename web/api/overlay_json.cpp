@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "ui/readout_text.h"
+#include "render/readout_text.h"
 
 namespace miravel {
 
@@ -46,7 +46,13 @@ std::string Colour(Pixel p) {
 
 std::string Bool(bool value) { return value ? "true" : "false"; }
 
-std::string Point(double x, double y) { return "[" + Number(x) + "," + Number(y) + "]"; }
+// Built by appending: GCC 12 warns (-Wrestrict, falsely) where a literal is
+// prepended to a temporary string.
+std::string Point(double x, double y) {
+  std::string out = "[";
+  out.append(Number(x)).append(",").append(Number(y)).append("]");
+  return out;
+}
 
 template <typename T, typename Write>
 std::string List(const std::vector<T>& items, Write write) {
@@ -59,8 +65,10 @@ std::string List(const std::vector<T>& items, Write write) {
 }
 
 std::string Head(const ArrowHead& h) {
-  return "[" + Point(h.tipX, h.tipY) + "," + Point(h.leftX, h.leftY) + "," + Point(h.rightX, h.rightY) + "," +
-         Point(h.baseX, h.baseY) + "]";
+  std::string out = "[";
+  out.append(Point(h.tipX, h.tipY)).append(",").append(Point(h.leftX, h.leftY)).append(",");
+  out.append(Point(h.rightX, h.rightY)).append(",").append(Point(h.baseX, h.baseY)).append("]");
+  return out;
 }
 
 const char* AnchorName(TextAnchor anchor) {
@@ -96,8 +104,9 @@ std::string OverlayJson(const FigureOverlay& o) {
                   ",\"width\":" + Number(c.width) + "}";
          });
   out += ",\"arrows\":" + List(o.arrows, [](const OverlayArrow& a) {
-           std::string heads = "[" + Head(HeadOf(a, false));
-           if (a.doubleHeaded) heads += "," + Head(HeadOf(a, true));
+           std::string heads = "[";
+           heads.append(Head(HeadOf(a, false)));
+           if (a.doubleHeaded) heads.append(",").append(Head(HeadOf(a, true)));
            return "{\"x0\":" + Number(a.x0) + ",\"y0\":" + Number(a.y0) + ",\"x1\":" + Number(a.x1) +
                   ",\"y1\":" + Number(a.y1) + ",\"width\":" + Number(a.width) + ",\"heads\":" + heads + "]}";
          });

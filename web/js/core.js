@@ -12,14 +12,15 @@ export const LOOK_DOWNS = ['optic-axis', 'second-axis', 'bxa', 'bxo', 'optic-nor
 export async function loadCore() {
   const m = await createMiravel();
 
-  // Passes a text to the core as UTF-8 on the heap, whatever its length.
+  // Passes a text to the core as its UTF-8 bytes on the heap and their count,
+  // whatever its length: a NUL in the text is one more byte, not its end.
   function withText(text, use) {
-    const size = m.lengthBytesUTF8(text) + 1;
-    const pointer = m._malloc(size);
+    const length = m.lengthBytesUTF8(text);
+    const pointer = m._malloc(length + 1);
     if (pointer === 0) throw new Error('out of memory');
     try {
-      m.stringToUTF8(text, pointer, size);
-      return use(pointer);
+      m.stringToUTF8(text, pointer, length + 1);
+      return use(pointer, length);
     } finally {
       m._free(pointer);
     }
@@ -33,7 +34,7 @@ export async function loadCore() {
   // mode (0–3), quality, thickness (µm), light (0 white, 1 sodium), plate (0
   // none, 1 gypsum, 2 mica), parallel }.
   function use(settings) {
-    settings.texts.forEach((text, field) => withText(text, (p) => m._miravel_set_field(field, p)));
+    settings.texts.forEach((text, field) => withText(text, (p, n) => m._miravel_set_field(field, p, n)));
     m._miravel_set_drawing(settings.mode, settings.quality);
     m._miravel_set_colour(settings.thickness, settings.light, settings.plate, settings.parallel ? 1 : 0);
   }
@@ -54,15 +55,15 @@ export async function loadCore() {
     // The text choosing the entry writes into field 0 to 3 (α, β, γ, 2V).
     mineralFieldText: (index, field) => m.UTF8ToString(m._miravel_mineral_field_text(index, field)),
     // The entry a name names, or -1.
-    findMineral: (name) => withText(name, (p) => m._miravel_find_mineral(p)),
+    findMineral: (name) => withText(name, (p, n) => m._miravel_find_mineral(p, n)),
     // The 2V field's text for three indices (each taken as a single).
     twoVText: (alpha, beta, gamma) => m.UTF8ToString(m._miravel_two_v_text(alpha, beta, gamma)),
     // The number of a text that is one number, else NaN.
-    strictNumber: (text) => withText(text, (p) => m._miravel_strict_number(p)),
+    strictNumber: (text) => withText(text, (p, n) => m._miravel_strict_number(p, n)),
     // 0 when the text is a usable value of the field, else a problem code.
-    checkField: (field, text) => withText(text, (p) => m._miravel_check_field(field, p)),
-    checkThickness: (text) => withText(text, (p) => m._miravel_check_thickness(p)),
-    checkQuality: (text) => withText(text, (p) => m._miravel_check_quality(p)),
+    checkField: (field, text) => withText(text, (p, n) => m._miravel_check_field(field, p, n)),
+    checkThickness: (text) => withText(text, (p, n) => m._miravel_check_thickness(p, n)),
+    checkQuality: (text) => withText(text, (p, n) => m._miravel_check_quality(p, n)),
     // Rounding to a whole number, ties to even, saturating at 16 bits.
     cint: (value) => m._miravel_cint(value),
 

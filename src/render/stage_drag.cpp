@@ -1,4 +1,4 @@
-#include "ui/stage_drag.h"
+#include "render/stage_drag.h"
 
 #include <cmath>
 #include <numbers>

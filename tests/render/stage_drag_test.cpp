@@ -1,6 +1,6 @@
 // Turning the stage by a drag: the angle the cursor sweeps about the field
 // centre, whole degrees, turns included, kept within the scroll bar's 0 to 360.
-#include "ui/stage_drag.h"
+#include "render/stage_drag.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The status bar's readout: every quantity of the readout in its place, to
 // the digits shown, and nothing outside the field.
-#include "ui/readout_text.h"
+#include "render/readout_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ui/readout_text.h"
+#include "render/readout_text.h"
 
 #include <cstdio>
 
