@@ -94,11 +94,63 @@ inline to_chars_result Write(char* first, char* last, double value, chars_format
   return {first + written, errc{}};
 }
 
+// The shortest form: the fewest significant digits that read back as the
+// value (found by asking printf for one digit more at a time), written as
+// %f or %e would write them, whichever is shorter, %f on a tie (a whole
+// number in %f form keeps every digit of its exact value).
+template <typename T, typename Parse>
+to_chars_result Shortest(char* first, char* last, T value, int maxDigits, Parse parse) {
+  char text[64];
+  if (!isfinite(value) || value == 0) {
+    const int n = snprintf(text, sizeof text, "%g", static_cast<double>(value));
+    if (n > last - first) return {last, errc::value_too_large};
+    return {copy(text, text + n, first), errc{}};
+  }
+  int digits = 1;
+  for (; digits < maxDigits; ++digits) {
+    snprintf(text, sizeof text, "%.*e", digits - 1, static_cast<double>(value));
+    if (parse(text) == value) break;
+  }
+  snprintf(text, sizeof text, "%.*e", digits - 1, static_cast<double>(value));
+  const string scientific = text;
+  // The digits and the decimal exponent of that scientific form.
+  const bool negative = scientific[0] == '-';
+  const size_t e = scientific.find('e');
+  string mantissa;
+  for (size_t i = negative ? 1 : 0; i < e; ++i)
+    if (scientific[i] != '.') mantissa += scientific[i];
+  const int exponent = atoi(scientific.c_str() + e + 1);
+  string fixed = negative ? "-" : "";
+  const int count = static_cast<int>(mantissa.size());
+  if (exponent < 0) {
+    fixed += "0." + string(static_cast<size_t>(-exponent - 1), '0') + mantissa;
+  } else if (exponent >= count - 1) {
+    // A whole number in %f form has all its digits, exactly.
+    snprintf(text, sizeof text, "%.0f", static_cast<double>(value));
+    fixed = text;
+  } else {
+    fixed += mantissa.substr(0, static_cast<size_t>(exponent) + 1) + "." +
+             mantissa.substr(static_cast<size_t>(exponent) + 1);
+  }
+  const string& shortest = fixed.size() <= scientific.size() ? fixed : scientific;
+  if (static_cast<ptrdiff_t>(shortest.size()) > last - first) return {last, errc::value_too_large};
+  return {copy(shortest.begin(), shortest.end(), first), errc{}};
+}
+
 }  // namespace libcxx_compat
 
 inline to_chars_result to_chars(char* first, char* last, double value, chars_format fmt, int precision) {
   return libcxx_compat::Write(first, last, value, fmt, precision);
 }
+
+inline to_chars_result to_chars(char* first, char* last, double value) {
+  return libcxx_compat::Shortest(first, last, value, 17, [](const char* s) { return strtod(s, nullptr); });
+}
+
+inline to_chars_result to_chars(char* first, char* last, float value) {
+  return libcxx_compat::Shortest(first, last, value, 9, [](const char* s) { return strtof(s, nullptr); });
+}
+
 
 // A float widens to double exactly, so its digits are its own.
 inline to_chars_result to_chars(char* first, char* last, float value, chars_format fmt, int precision) {
