@@ -307,12 +307,27 @@ TEST_F(SaveFileTest, ReplacesTheFileRatherThanOverwritingIt) {
 
 TEST_F(SaveFileTest, FifoIsWrittenInPlace) {
   ASSERT_EQ(::mkfifo(In("figure.fifo").c_str(), 0600), 0) << Strerror(errno);
-  // More than a pipe holds, so the save really waits for its reader.
+  // More than a pipe holds, so the save really waits for its reader. The
+  // test holds a writer of its own until the save returns, so that the reader
+  // neither waits for a writer nor stops before the save's: a save that
+  // replaced the FIFO by a file fails here instead of hanging.
   const std::string content(1 << 20, 'p');
+  const int readEnd = ::open(In("figure.fifo").c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  ASSERT_GE(readEnd, 0) << Strerror(errno);
+  ASSERT_EQ(::fcntl(readEnd, F_SETFL, 0), 0);
+  const int heldWriter = ::open(In("figure.fifo").c_str(), O_WRONLY | O_CLOEXEC);
+  ASSERT_GE(heldWriter, 0) << Strerror(errno);
   std::string received;
-  std::thread reader([&] { received = ReadBytes(In("figure.fifo")); });
+  std::thread reader([&] {
+    char buffer[65536];
+    ssize_t n;
+    while ((n = ::read(readEnd, buffer, sizeof buffer)) > 0 || (n < 0 && errno == EINTR))
+      if (n > 0) received.append(buffer, static_cast<std::size_t>(n));
+  });
   const SaveResult result = SaveFile(PathFromArgument(In("figure.fifo").c_str()), Writing(content));
+  ::close(heldWriter);
   reader.join();
+  ::close(readEnd);
   ASSERT_TRUE(result.ok) << result.error.toStdString();
   EXPECT_EQ(received.size(), content.size());
   EXPECT_TRUE(received == content);
