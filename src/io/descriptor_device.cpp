@@ -7,10 +7,12 @@
 
 namespace miravel {
 
-DescriptorDevice::DescriptorDevice(int fd) : fd_(fd) { open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
+DescriptorDevice::DescriptorDevice(int fd, FinishingCalls calls) : fd_(fd), calls_(calls) {
+  open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+}
 
 DescriptorDevice::~DescriptorDevice() {
-  if (fd_ >= 0) ::close(fd_);
+  if (fd_ >= 0) calls_.close(fd_);
 }
 
 qint64 DescriptorDevice::readData(char*, qint64) { return -1; }
@@ -35,12 +37,12 @@ qint64 DescriptorDevice::writeData(const char* data, qint64 size) {
 bool DescriptorDevice::SyncAndClose() {
   // Devices, FIFOs and /proc files cannot be synced (EINVAL); there is nothing
   // held back to lose.
-  if (::fsync(fd_) != 0 && errno != EINVAL && errno != ENOTSUP) Fail(errno);
+  if (calls_.fsync(fd_) != 0 && errno != EINVAL && errno != ENOTSUP) Fail(errno);
   // close() can report a deferred write error (NFS, quotas); the descriptor is
   // released either way, so it is never retried.
   const int fd = fd_;
   fd_ = -1;
-  if (::close(fd) != 0 && errno != EINTR) Fail(errno);
+  if (calls_.close(fd) != 0 && errno != EINTR) Fail(errno);
   QIODevice::close();
   return !failed_;
 }

@@ -3,14 +3,23 @@
 // each write() reaches the system at once, so a full disk or /dev/full fails the
 // very call that hit it, and the first failure stays recorded for the caller.
 
+#include <unistd.h>
+
 #include <QIODevice>
 
 namespace miravel {
 
+// The calls that finish a descriptor's file, the system's unless a test puts
+// in its own to make one fail on cue.
+struct FinishingCalls {
+  int (*fsync)(int fd) = ::fsync;
+  int (*close)(int fd) = ::close;
+};
+
 class DescriptorDevice : public QIODevice {
  public:
-  // Takes ownership of fd; closes it unless Close() already did.
-  explicit DescriptorDevice(int fd);
+  // Takes ownership of fd; closes it unless SyncAndClose() already did.
+  explicit DescriptorDevice(int fd, FinishingCalls calls = {});
   ~DescriptorDevice() override;
 
   bool isSequential() const override { return true; }
@@ -30,6 +39,7 @@ class DescriptorDevice : public QIODevice {
   void Fail(int error);
 
   int fd_;
+  FinishingCalls calls_;
   bool failed_ = false;
 };
 

@@ -11,9 +11,9 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
-#include <utility>
 
 #include "io/descriptor_device.h"
+#include "io/interrupted_save.h"
 #include "io/native_path.h"
 
 namespace miravel {
@@ -119,7 +119,8 @@ QString WriteAll(DescriptorDevice& out, const ContentWriter& write) {
   return {};
 }
 
-SaveResult WriteInPlace(const QString& shownPath, const Target& target, const ContentWriter& write) {
+SaveResult WriteInPlace(const QString& shownPath, const Target& target, const ContentWriter& write,
+                        const SaveCalls& calls) {
   // One of the process's own descriptors is written through a copy of it, so
   // that its offset and O_APPEND hold: reopened, "-o /dev/stdout >> file" would
   // overwrite the start of the file, and a socket cannot be reopened at all.
@@ -128,62 +129,75 @@ SaveResult WriteInPlace(const QString& shownPath, const Target& target, const Co
   const int fd = target.descriptor >= 0 ? ::fcntl(target.descriptor, F_DUPFD_CLOEXEC, 0)
                                         : ::open(target.path.constData(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
   if (fd < 0) return Failure(shownPath, Reason(errno));
-  DescriptorDevice out(fd);
+  DescriptorDevice out(fd, calls.finishing);
   const QString reason = WriteAll(out, write);
   if (!reason.isEmpty()) return Failure(shownPath, reason);
   return {true, {}};
 }
 
-// A new name beside the target, created exclusively. The mode 0666 lets the
-// umask and a default ACL decide, as for any new file.
-int CreateTemporary(const QByteArray& directory, QByteArray& name) {
-  for (;;) {
-    name = directory + "/.miravel-save-" + QByteArray::number(QRandomGenerator::global()->generate64(), 16);
-    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
-    if (fd >= 0 || errno != EEXIST) return fd;
-  }
-}
-
 // The temporary's name, removed on every way out but the rename (an exception
-// from the writer included).
+// from the writer included), and on SIGINT and SIGTERM while the save is under
+// way.
 class TemporaryName {
  public:
-  explicit TemporaryName(QByteArray name) : name_(std::move(name)) {}
+  TemporaryName() = default;
   ~TemporaryName() {
     if (!name_.isEmpty()) ::unlink(name_.constData());
+    interrupted_.Release();
   }
   TemporaryName(const TemporaryName&) = delete;
   TemporaryName& operator=(const TemporaryName&) = delete;
 
+  // A new name beside the target, created exclusively; the descriptor, or -1
+  // with errno. The mode 0666 lets the umask and a default ACL decide, as for
+  // any new file. The name is guarded before the file exists.
+  int Create(const QByteArray& directory) {
+    for (;;) {
+      const QByteArray name =
+          directory + "/.miravel-save-" + QByteArray::number(QRandomGenerator::global()->generate64(), 16);
+      interrupted_.Guard(name);
+      const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
+      if (fd >= 0) {
+        name_ = name;
+        return fd;
+      }
+      const int error = errno;
+      interrupted_.Release();  // someone else's file, or none
+      errno = error;
+      if (error != EEXIST) return -1;
+    }
+  }
+
   // 0, or errno when the rename failed.
-  int RenameTo(const QByteArray& target) {
-    if (::rename(name_.constData(), target.constData()) != 0) return errno;
+  int RenameTo(const QByteArray& target, int (*rename)(const char*, const char*)) {
+    if (rename(name_.constData(), target.constData()) != 0) return errno;
     name_.clear();
+    interrupted_.Release();
     return 0;
   }
 
  private:
   QByteArray name_;
+  InterruptedSaveCleanup interrupted_;
 };
 
 // The owner where the process may set it (root; an ordinary user keeps the
 // group only if a member of it, and otherwise the copy is theirs: EPERM), then
 // the mode, which a change of owner would have cleared of set-id bits.
-bool TakeOwnerAndMode(int fd, const struct stat& old) {
+bool TakeOwnerAndMode(int fd, const struct stat& old, const SaveCalls& calls) {
   if (::fchown(fd, old.st_uid, old.st_gid) != 0 && errno != EPERM) return false;
-  return ::fchmod(fd, old.st_mode & 07777) == 0;
+  return calls.fchmod(fd, old.st_mode & 07777) == 0;
 }
 
-SaveResult Replace(const QString& shownPath, const Target& target, const ContentWriter& write) {
-  QByteArray name;
-  const int fd = CreateTemporary(DirectoryOf(target.path), name);
+SaveResult Replace(const QString& shownPath, const Target& target, const ContentWriter& write, const SaveCalls& calls) {
+  TemporaryName temporary;
+  const int fd = temporary.Create(DirectoryOf(target.path));
   if (fd < 0) return Failure(shownPath, Reason(errno));
-  DescriptorDevice out(fd);
-  TemporaryName temporary(std::move(name));
-  if (target.exists && !TakeOwnerAndMode(fd, target.status)) return Failure(shownPath, Reason(errno));
+  DescriptorDevice out(fd, calls.finishing);
+  if (target.exists && !TakeOwnerAndMode(fd, target.status, calls)) return Failure(shownPath, Reason(errno));
   QString reason = WriteAll(out, write);
   if (reason.isEmpty()) {
-    if (const int error = temporary.RenameTo(target.path)) reason = Reason(error);
+    if (const int error = temporary.RenameTo(target.path, calls.rename)) reason = Reason(error);
   }
   if (!reason.isEmpty()) return Failure(shownPath, reason);
   return {true, {}};
@@ -191,13 +205,15 @@ SaveResult Replace(const QString& shownPath, const Target& target, const Content
 
 }  // namespace
 
-SaveResult SaveFile(const QString& path, const ContentWriter& write) {
+SaveResult SaveFile(const QString& path, const ContentWriter& write) { return SaveFile(path, write, SaveCalls{}); }
+
+SaveResult SaveFile(const QString& path, const ContentWriter& write, const SaveCalls& calls) {
   if (path.isEmpty()) return Failure(path, QStringLiteral("the file name is empty"));
   const QByteArray native = NativePath(path);
   if (native.contains('\0')) return Failure(path, QStringLiteral("the name contains a NUL character"));
   const Target target = Resolve(native);
   if (target.error != 0) return Failure(path, Reason(target.error));
-  return target.inPlace ? WriteInPlace(path, target, write) : Replace(path, target, write);
+  return target.inPlace ? WriteInPlace(path, target, write, calls) : Replace(path, target, write, calls);
 }
 
 }  // namespace miravel

@@ -14,10 +14,19 @@
 // own descriptors (/dev/stdout, /proc/self/fd/N) is written through that very
 // descriptor, from its offset and with its O_APPEND, as "> file" and ">> file"
 // ask.
+//
+// A writer that throws leaves no temporary, and the exception goes on; SIGINT
+// and SIGTERM during a save remove the temporary before the process ends
+// (interrupted_save.h).
+
+#include <sys/stat.h>
 
 #include <QIODevice>
 #include <QString>
+#include <cstdio>
 #include <functional>
+
+#include "io/descriptor_device.h"
 
 namespace miravel {
 
@@ -34,5 +43,16 @@ using ContentWriter = std::function<bool(QIODevice& out, QString& error)>;
 // path as given by the user (see PathFromArgument); ok only once the content is
 // complete on the target.
 SaveResult SaveFile(const QString& path, const ContentWriter& write);
+
+// The calls whose failure decides a save's outcome after the content is
+// written, the system's unless a test puts in its own to make one fail on cue.
+struct SaveCalls {
+  FinishingCalls finishing;  // fsync and close of the written file
+  int (*fchmod)(int fd, mode_t mode) = ::fchmod;
+  int (*rename)(const char* from, const char* to) = ::rename;
+};
+
+// SaveFile through those calls.
+SaveResult SaveFile(const QString& path, const ContentWriter& write, const SaveCalls& calls);
 
 }  // namespace miravel

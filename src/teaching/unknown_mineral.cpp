@@ -55,7 +55,7 @@ AcuteAngle AcuteOf(float alpha, float beta, float gamma) {
 // its direction in the XZ plane at Vz from X has 1/n² = cos²Vz/α² + sin²Vz/γ²
 // (the indicatrix, Nesse, Introduction to Optical Mineralogy, ch. 10). Indices
 // cut to four decimals can move a small 2V of a weakly birefringent crystal
-// a long way: such draws are made again.
+// a long way, even out of the stated 10° to 80°: such draws are made again.
 void DrawGeneratedIndices(SeededDraw& draw, float& alpha, float& beta, float& gamma) {
   for (;;) {
     const double birefringence =
@@ -75,7 +75,9 @@ void DrawGeneratedIndices(SeededDraw& draw, float& alpha, float& beta, float& ga
     beta = FourDecimals(1.0 / std::sqrt(std::cos(vz) * std::cos(vz) / (a * a) + std::sin(vz) * std::sin(vz) / (g * g)));
     if (!(alpha < beta && beta < gamma)) continue;
     const AcuteAngle drawn = AcuteOf(alpha, beta, gamma);
-    if (drawn.positive == positive && std::fabs(drawn.degrees - twoV) <= 2.0) return;
+    if (drawn.positive == positive && std::fabs(drawn.degrees - twoV) <= 2.0 && drawn.degrees >= kMinGeneratedTwoV &&
+        drawn.degrees <= kMaxGeneratedTwoV)
+      return;
   }
 }
 

@@ -5,10 +5,13 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QTemporaryDir>
 #include <cerrno>
 #include <cstring>
 
+#include "io/native_path.h"
 #include "io/save_file.h"
+#include "owned_device.h"
 
 namespace miravel {
 namespace {
@@ -96,11 +99,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, PngWriterRefuses,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PngWriter, DeviceErrorReachesTheSave) {
+  const QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  std::string whyNot;
+  const std::string full =
+      miravel::testing::MakeOwnDevice(NativePath(dir.path()).toStdString(), miravel::testing::OwnDevice::Full, whyNot);
+  if (full.empty()) GTEST_SKIP() << whyNot;
   const PixelBuffer picture = Pattern(64, 64);
-  const SaveResult result = SaveFile(QStringLiteral("/dev/full"),
+  const SaveResult result = SaveFile(PathFromArgument(full.c_str()),
                                      [&](QIODevice& out, QString& error) { return WritePng(picture, out, error); });
   EXPECT_FALSE(result.ok);
-  EXPECT_EQ(result.error.toStdString(), std::string("cannot write '/dev/full': ") + std::strerror(ENOSPC));
+  EXPECT_EQ(result.error.toStdString(), "cannot write '" + full + "': " + std::strerror(ENOSPC));
 }
 
 }  // namespace

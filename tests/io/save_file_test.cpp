@@ -17,6 +17,7 @@
 
 #include "file_system.h"
 #include "io/native_path.h"
+#include "owned_device.h"
 
 namespace miravel {
 namespace {
@@ -83,10 +84,13 @@ class SaveFileTest : public ::testing::Test {
 
 struct FailureCase {
   const char* name;
-  std::function<std::string(const std::string& dir)> prepare;  // returns the path to save to
+  // Returns the path to save to. A case that names "full" in the directory
+  // has the test's own full device there.
+  std::function<std::string(const std::string& dir)> prepare;
   ContentWriter write;
   std::string reason;  // empty: the system's reason varies (root or not)
   mode_t typeAfter;    // what the path is afterwards (0: nothing)
+  bool needsFullDevice = false;
 };
 
 void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
@@ -95,6 +99,8 @@ class SaveFileFailure : public SaveFileTest, public ::testing::WithParamInterfac
 
 TEST_P(SaveFileFailure, ReportsThePathAndReasonAndChangesNothing) {
   const FailureCase& c = GetParam();
+  std::string full, whyNot;
+  if (c.needsFullDevice && (full = MakeOwnDevice(Dir(), OwnDevice::Full, whyNot)).empty()) GTEST_SKIP() << whyNot;
   const std::string path = c.prepare(Dir());
   const auto before = Snapshot(Dir());
 
@@ -106,6 +112,9 @@ TEST_P(SaveFileFailure, ReportsThePathAndReasonAndChangesNothing) {
   EXPECT_THAT(error, HasSubstr(c.reason));
   EXPECT_EQ(Snapshot(Dir()), before) << "the old files stay as they were and no temporary is left";
   EXPECT_EQ(TypeOf(path), c.typeAfter);
+  if (!full.empty()) {
+    EXPECT_EQ(TypeOf(full), S_IFCHR) << "the device stays a device";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -146,20 +155,22 @@ INSTANTIATE_TEST_SUITE_P(
                                     return dir + "/pictures";
                                   },
                                   Writing(kNew), Strerror(EISDIR), S_IFDIR},
-                      FailureCase{"DeviceFull", [](const std::string&) { return std::string("/dev/full"); },
-                                  Writing(kNew), Strerror(ENOSPC), S_IFCHR},
-                      FailureCase{"DeviceFullWriterIgnoresErrors",
-                                  [](const std::string&) { return std::string("/dev/full"); },
-                                  IgnoringWriteErrors(kNew, true), Strerror(ENOSPC), S_IFCHR},
+                      FailureCase{"DeviceFull", [](const std::string& dir) { return dir + "/full"; }, Writing(kNew),
+                                  Strerror(ENOSPC), S_IFCHR, true},
+                      FailureCase{"DeviceFullWriterIgnoresErrors", [](const std::string& dir) { return dir + "/full"; },
+                                  IgnoringWriteErrors(kNew, true), Strerror(ENOSPC), S_IFCHR, true},
                       FailureCase{"DeviceFullWriterGivesUpWithoutAReason",
-                                  [](const std::string&) { return std::string("/dev/full"); },
-                                  IgnoringWriteErrors(kNew, false), Strerror(ENOSPC), S_IFCHR},
+                                  [](const std::string& dir) { return dir + "/full"; },
+                                  IgnoringWriteErrors(kNew, false), Strerror(ENOSPC), S_IFCHR, true},
                       FailureCase{"LinkToDeviceFull",
                                   [](const std::string& dir) {
-                                    ::symlink("/dev/full", (dir + "/figure.png").c_str());
+                                    ::symlink((dir + "/full").c_str(), (dir + "/figure.png").c_str());
                                     return dir + "/figure.png";
                                   },
-                                  Writing(kNew), Strerror(ENOSPC), S_IFLNK},
+                                  Writing(kNew), Strerror(ENOSPC), S_IFLNK, true},
+                      // The process's own view of itself, which the kernel
+                      // refuses to write; nothing can be created or renamed
+                      // in /proc.
                       FailureCase{"KernelFile", [](const std::string&) { return std::string("/proc/self/status"); },
                                   Writing(kNew), "", S_IFREG},
                       FailureCase{"LinkLoop",
@@ -183,10 +194,14 @@ TEST_F(SaveFileTest, WriterThatThrowsLeavesNoTemporary) {
 }
 
 TEST_F(SaveFileTest, DeviceFullStaysACharacterDevice) {
-  const SaveResult result = SaveFile(QStringLiteral("/dev/full"), Writing(kNew));
+  std::string whyNot;
+  const std::string full = MakeOwnDevice(Dir(), OwnDevice::Full, whyNot);
+  if (full.empty()) GTEST_SKIP() << whyNot;
+  const SaveResult result = SaveFile(PathFromArgument(full.c_str()), Writing(kNew));
   EXPECT_FALSE(result.ok);
-  EXPECT_EQ(result.error.toStdString(), "cannot write '/dev/full': " + Strerror(ENOSPC));
-  EXPECT_TRUE(S_ISCHR(StatOf("/dev/full").st_mode));
+  EXPECT_EQ(result.error.toStdString(), "cannot write '" + full + "': " + Strerror(ENOSPC));
+  EXPECT_TRUE(S_ISCHR(StatOf(full).st_mode));
+  EXPECT_EQ(StatOf(full).st_rdev, makedev(1, 7));
 }
 
 // ---- Success: the content lands on the file the path names. -------------------
@@ -292,12 +307,27 @@ TEST_F(SaveFileTest, ReplacesTheFileRatherThanOverwritingIt) {
 
 TEST_F(SaveFileTest, FifoIsWrittenInPlace) {
   ASSERT_EQ(::mkfifo(In("figure.fifo").c_str(), 0600), 0) << Strerror(errno);
-  // More than a pipe holds, so the save really waits for its reader.
+  // More than a pipe holds, so the save really waits for its reader. The
+  // test holds a writer of its own until the save returns, so that the reader
+  // neither waits for a writer nor stops before the save's: a save that
+  // replaced the FIFO by a file fails here instead of hanging.
   const std::string content(1 << 20, 'p');
+  const int readEnd = ::open(In("figure.fifo").c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  ASSERT_GE(readEnd, 0) << Strerror(errno);
+  ASSERT_EQ(::fcntl(readEnd, F_SETFL, 0), 0);
+  const int heldWriter = ::open(In("figure.fifo").c_str(), O_WRONLY | O_CLOEXEC);
+  ASSERT_GE(heldWriter, 0) << Strerror(errno);
   std::string received;
-  std::thread reader([&] { received = ReadBytes(In("figure.fifo")); });
+  std::thread reader([&] {
+    char buffer[65536];
+    ssize_t n;
+    while ((n = ::read(readEnd, buffer, sizeof buffer)) > 0 || (n < 0 && errno == EINTR))
+      if (n > 0) received.append(buffer, static_cast<std::size_t>(n));
+  });
   const SaveResult result = SaveFile(PathFromArgument(In("figure.fifo").c_str()), Writing(content));
+  ::close(heldWriter);
   reader.join();
+  ::close(readEnd);
   ASSERT_TRUE(result.ok) << result.error.toStdString();
   EXPECT_EQ(received.size(), content.size());
   EXPECT_TRUE(received == content);

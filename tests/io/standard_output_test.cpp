@@ -4,9 +4,13 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QTemporaryDir>
 #include <cstdio>
 #include <functional>
 #include <string>
+
+#include "io/native_path.h"
+#include "owned_device.h"
 
 namespace miravel {
 namespace {
@@ -16,16 +20,19 @@ namespace {
 // stderr when the check fails, as the command-line program does.
 struct OutputCase {
   const char* name;
-  std::function<void()> redirect;  // in the child, before printing
+  // In the child, before printing; given the folder that holds the test's own
+  // devices "full" and "null".
+  std::function<void(const std::string& devices)> redirect;
   int status;
   const char* message;  // regular expression for the child's stderr
+  bool needsDevices = false;
 };
 
 void PrintTo(const OutputCase& c, std::ostream* os) { *os << c.name; }
 
-[[noreturn]] void PrintAndCheck(const OutputCase& c) {
+[[noreturn]] void PrintAndCheck(const OutputCase& c, const std::string& devices) {
   std::fflush(stdout);  // the test framework's own lines stay out of the case
-  c.redirect();
+  c.redirect(devices);
   std::printf("figure summary: %s\n", std::string(100, 'x').c_str());
   QString error;
   if (!FlushStandardOutput(error)) {
@@ -35,8 +42,8 @@ void PrintTo(const OutputCase& c, std::ostream* os) { *os << c.name; }
   _exit(0);
 }
 
-void Onto(const char* device) {
-  const int fd = ::open(device, O_WRONLY);
+void Onto(const std::string& device) {
+  const int fd = ::open(device.c_str(), O_WRONLY);
   ::dup2(fd, STDOUT_FILENO);
   ::close(fd);
 }
@@ -45,31 +52,41 @@ class StandardOutput : public ::testing::TestWithParam<OutputCase> {};
 
 TEST_P(StandardOutput, ReportsLostOutput) {
   const OutputCase& c = GetParam();
-  EXPECT_EXIT(PrintAndCheck(c), ::testing::ExitedWithCode(c.status), c.message);
+  const QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const std::string devices = NativePath(dir.path()).toStdString();
+  if (c.needsDevices) {
+    std::string whyNot;
+    if (testing::MakeOwnDevice(devices, testing::OwnDevice::Full, whyNot).empty() ||
+        testing::MakeOwnDevice(devices, testing::OwnDevice::Null, whyNot).empty())
+      GTEST_SKIP() << whyNot;
+  }
+  EXPECT_EXIT(PrintAndCheck(c, devices), ::testing::ExitedWithCode(c.status), c.message);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, StandardOutput,
-                         ::testing::Values(OutputCase{"DeviceFull", [] { Onto("/dev/full"); }, 1,
-                                                      "^cannot write standard output: No space left on device\n$"},
-                                           OutputCase{"Closed", [] { ::close(STDOUT_FILENO); }, 1,
-                                                      "^cannot write standard output: Bad file descriptor\n$"},
-                                           // A small buffer fills while printing: the write fails inside
-                                           // printf, before the final flush.
-                                           OutputCase{"FailedEarlier",
-                                                      [] {
-                                                        static char buffer[16];
-                                                        std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
-                                                        Onto("/dev/full");
-                                                      },
-                                                      1, "^cannot write standard output: "},
-                                           OutputCase{"DevNull", [] { Onto("/dev/null"); }, 0, "^$"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StandardOutput,
+    ::testing::Values(OutputCase{"DeviceFull", [](const std::string& d) { Onto(d + "/full"); }, 1,
+                                 "^cannot write standard output: No space left on device\n$", true},
+                      OutputCase{"Closed", [](const std::string&) { ::close(STDOUT_FILENO); }, 1,
+                                 "^cannot write standard output: Bad file descriptor\n$"},
+                      // A small buffer fills while printing: the write fails inside
+                      // printf, before the final flush.
+                      OutputCase{"FailedEarlier",
+                                 [](const std::string& d) {
+                                   static char buffer[16];
+                                   std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
+                                   Onto(d + "/full");
+                                 },
+                                 1, "^cannot write standard output: ", true},
+                      OutputCase{"DevNull", [](const std::string& d) { Onto(d + "/null"); }, 0, "^$", true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StandardOutputPipe, DeliversEverything) {
   int pipe[2];
   ASSERT_EQ(::pipe(pipe), 0);
-  const OutputCase toPipe{"Pipe", [&pipe] { ::dup2(pipe[1], STDOUT_FILENO); }, 0, "^$"};
-  EXPECT_EXIT(PrintAndCheck(toPipe), ::testing::ExitedWithCode(0), "^$");
+  const OutputCase toPipe{"Pipe", [&pipe](const std::string&) { ::dup2(pipe[1], STDOUT_FILENO); }, 0, "^$"};
+  EXPECT_EXIT(PrintAndCheck(toPipe, ""), ::testing::ExitedWithCode(0), "^$");
   ::close(pipe[1]);
   char received[256] = {};
   const ssize_t n = ::read(pipe[0], received, sizeof received - 1);

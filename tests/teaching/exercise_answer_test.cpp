@@ -183,5 +183,41 @@ TEST(ExerciseAnswer, EachQuestionJudgedWithTheSectionsTolerance) {
   }
 }
 
+// The 2V answer at each section's tolerance: exactly at truth ± tolerance it is
+// right, the least step beyond it wrong. Crystals whose acute 2V lies in
+// [32, 49) are taken, where truth ± 5, 10 and 15 are exact in double.
+TEST(ExerciseAnswer, TwoVAtTheToleranceIsRightAndJustBeyondIsWrong) {
+  struct Section {
+    SectionKind kind;
+    double tolerance;
+  };
+  const Section sections[] = {
+      {SectionKind::AcuteBisectrix, 5.0}, {SectionKind::OpticAxis, 10.0}, {SectionKind::OffCentre, 15.0}};
+  int crystals = 0;
+  for (const MineralEntry& e : MineralEntries()) {
+    const ExerciseTruth truth = TruthOf(Unknown(e.menuName, SectionKind::AcuteBisectrix));
+    if (truth.kind != OpticKind::Biaxial || !(truth.twoVDegrees >= 32.0 && truth.twoVDegrees < 49.0)) continue;
+    ++crystals;
+    for (const Section& section : sections) {
+      for (const double side : {1.0, -1.0}) {
+        SCOPED_TRACE(testing::Message() << e.title << ", " << SectionKindName(section.kind) << ", side " << side);
+        const double t = truth.twoVDegrees;
+        const double atTolerance = t + side * section.tolerance;
+        ASSERT_EQ(std::fabs(atTolerance - t), section.tolerance) << "the fixture's sum is exact";
+        const UnknownMineral u = Unknown(e.menuName, section.kind);
+        ExerciseAnswer answer{truth.kind, truth.sign, atTolerance, section.kind};
+        const ExerciseScore at = ScoreAnswer(u, answer);
+        EXPECT_EQ(at.twoVToleranceDegrees, section.tolerance);
+        EXPECT_EQ(at.twoV, Verdict::Right);
+        answer.twoVDegrees = std::nextafter(atTolerance, side * HUGE_VAL);
+        EXPECT_EQ(ScoreAnswer(u, answer).twoV, Verdict::Wrong);
+        answer.twoVDegrees = t + side * (section.tolerance + 0.001);
+        EXPECT_EQ(ScoreAnswer(u, answer).twoV, Verdict::Wrong);
+      }
+    }
+  }
+  EXPECT_GE(crystals, 2) << "the catalogue holds crystals of such a 2V";
+}
+
 }  // namespace
 }  // namespace miravel

@@ -14,6 +14,7 @@
 #include "minerals/catalogue.h"
 #include "optics/objective.h"
 #include "optics/view_geometry.h"
+#include "teaching/exercise_answer.h"
 #include "teaching/unknown_labels.h"
 
 namespace miravel {
@@ -173,6 +174,56 @@ TEST(UnknownMineral, GeneratedUnknownsKeepToTheCataloguesSpread) {
   EXPECT_GT(uniaxial, 65);
   EXPECT_LT(uniaxial, 135);
   EXPECT_EQ(sections.size(), 5u);
+}
+
+// The acute 2V of every generated biaxial crystal, worked out here from its
+// indices as cut to four decimals, within the stated 10° to 80°, over many
+// seeds: the draws that the cut moves out of the range are made again.
+TEST(UnknownMineral, GeneratedAcuteTwoVStaysWithinTheStatedRange) {
+  int biaxial = 0;
+  double smallest = 180.0, largest = 0.0;
+  for (std::uint64_t seed = 0; seed < 150; ++seed) {
+    for (const UnknownMineral& u : DrawUnknowns(seed, 200, UnknownSource::Generated)) {
+      if (u.alpha == u.beta || u.beta == u.gamma) continue;
+      const auto [axis0, axis1] = OpticAxes(u.alpha, u.beta, u.gamma);
+      const double between = LineAngle(axis0, axis1);
+      const double acute = std::min(between, 180.0 - between);
+      ++biaxial;
+      smallest = std::min(smallest, acute);
+      largest = std::max(largest, acute);
+      if (acute < kMinGeneratedTwoV || acute > kMaxGeneratedTwoV)
+        ADD_FAILURE() << "seed " << seed << ": " << u.alpha << " " << u.beta << " " << u.gamma << " has 2V " << acute;
+    }
+  }
+  EXPECT_GT(biaxial, 20000);
+  // The whole range is drawn.
+  EXPECT_LT(smallest, 11.0);
+  EXPECT_GT(largest, 79.0);
+}
+
+// A generated uniaxial crystal is positive with β = α (ω = α, ε = γ the larger)
+// or negative with β = γ (ω = γ, ε = α the smaller), both drawn about as
+// often, and its truth says which.
+TEST(UnknownMineral, GeneratedUniaxialCrystalsHaveTheirSignsIndices) {
+  int positive = 0, negative = 0;
+  for (const UnknownMineral& u : DrawUnknowns(21, 2000, UnknownSource::Generated)) {
+    const bool alphaIsBeta = u.alpha == u.beta, betaIsGamma = u.beta == u.gamma;
+    if (!alphaIsBeta && !betaIsGamma) continue;
+    ASSERT_LT(u.alpha, u.gamma) << "one index differs";
+    ASSERT_FALSE(alphaIsBeta && betaIsGamma);
+    // ω is the index taken twice, ε the other; positive when ε > ω.
+    const double omega = u.beta, epsilon = alphaIsBeta ? u.gamma : u.alpha;
+    const ExerciseTruth truth = TruthOf(u);
+    EXPECT_EQ(truth.kind, OpticKind::Uniaxial);
+    EXPECT_EQ(truth.sign, epsilon > omega ? OpticSign::Positive : OpticSign::Negative);
+    ++(epsilon > omega ? positive : negative);
+  }
+  // One in four of 2000 uniaxial, half of those each sign: 250 expected, the
+  // bounds about six standard deviations (15) either side.
+  EXPECT_GT(positive, 160);
+  EXPECT_GT(negative, 160);
+  EXPECT_LT(positive, 340);
+  EXPECT_LT(negative, 340);
 }
 
 // The ranges of the generated crystals are the catalogue's, zircon apart.

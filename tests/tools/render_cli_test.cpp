@@ -30,6 +30,7 @@
 #include "render/figure_overlay.h"
 #include "render/pixel_buffer.h"
 #include "tests/io/file_system.h"
+#include "tests/io/owned_device.h"
 #include "tests/tools/render_run.h"
 
 namespace {
@@ -240,8 +241,8 @@ TEST_F(RenderCli, WritesTheFigureAsPng) {
 
 TEST_F(RenderCli, BadArgumentsNameTheOptionAndExitTwo) {
   struct Case {
-    const char* args;
-    const char* mentions;
+    std::string args;
+    std::string mentions;
   };
   const Case cases[] = {
       {"--bogus", "--bogus"},
@@ -293,8 +294,9 @@ TEST_F(RenderCli, BadArgumentsNameTheOptionAndExitTwo) {
       {"--colour --size abc", "--size"},
       {"--size 600", "option --size needs --colour"},
       {"--labels", "option --labels needs --colour"},
-      {"-o figure.jpg", "a file name ending in .png, .svg, .pdf or .gif, not 'figure.jpg'"},
-      {"--colour -o notes.png.txt", "-o"},
+      // In the test's folder, should a regression take the name.
+      {"-o " + In("figure.jpg"), "a file name ending in .png, .svg, .pdf or .gif, not '" + In("figure.jpg") + "'"},
+      {"--colour -o " + In("notes.png.txt"), "-o"},
   };
   for (const Case& c : cases) {
     const RunResult r = Render(c.args);
@@ -317,16 +319,12 @@ TEST_F(RenderCli, WriteFailuresAreOneLineAndExitOne) {
   };
   const std::string missing = In("no dir\xff\xfe") + "/figure.png";
   const Case cases[] = {
-      {"-o /dev/full", "cannot write '/dev/full': No space left on device"},
+      // The process's own view of itself, which the kernel refuses to write;
+      // nothing can be created or renamed in /proc.
       {"-o /proc/self/status", "cannot write '/proc/self/status': "},
       // The name goes out as the bytes it was given, not UTF-8 or U+FFFD.
       {"-o " + Quoted(missing), "cannot write '" + missing + "': No such file or directory"},
       {"-o /dev/stdout >&-", "cannot write '/dev/stdout': "},
-      {"> /dev/full", "cannot write standard output: No space left on device"},
-      {"--grid --quality 1 > /dev/full", "cannot write standard output: "},
-      {"--list-minerals > /dev/full", "cannot write standard output: No space left on device"},
-      {"--help > /dev/full", "cannot write standard output: No space left on device"},
-      {"--version > /dev/full", "cannot write standard output: No space left on device"},
       {">&-", "cannot write standard output: Bad file descriptor"},
   };
   for (const Case& c : cases) {
@@ -336,31 +334,61 @@ TEST_F(RenderCli, WriteFailuresAreOneLineAndExitOne) {
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << c.args << ": " << r.err;
     EXPECT_EQ(r.out, "") << c.args << ": no summary unless the figure was written";
   }
-  EXPECT_EQ(TypeOf("/dev/full"), S_IFCHR);
   EXPECT_TRUE(Snapshot(Dir()).empty()) << "no temporary left behind";
+}
+
+TEST_F(RenderCli, WriteFailuresOnAFullDeviceAreOneLineAndExitOne) {
+  std::string whyNot;
+  const std::string full = miravel::testing::MakeOwnDevice(Dir(), miravel::testing::OwnDevice::Full, whyNot);
+  if (full.empty()) GTEST_SKIP() << whyNot;
+  struct Case {
+    std::string args;
+    std::string message;  // the line on standard error after "miravel-render: "
+  };
+  const Case cases[] = {
+      {"-o " + full, "cannot write '" + full + "': No space left on device"},
+      {"> " + full, "cannot write standard output: No space left on device"},
+      {"--grid --quality 1 > " + full, "cannot write standard output: "},
+      {"--list-minerals > " + full, "cannot write standard output: No space left on device"},
+      {"--help > " + full, "cannot write standard output: No space left on device"},
+      {"--version > " + full, "cannot write standard output: No space left on device"},
+  };
+  const auto before = Snapshot(Dir());
+  for (const Case& c : cases) {
+    const RunResult r = Render(c.args);
+    EXPECT_EQ(r.status, 1) << c.args;
+    EXPECT_EQ(r.err.rfind("miravel-render: " + c.message, 0), 0u) << c.args << ": " << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << c.args << ": " << r.err;
+    EXPECT_EQ(r.out, "") << c.args << ": no summary unless the figure was written";
+    EXPECT_EQ(TypeOf(full), S_IFCHR) << c.args << ": the device stays a device";
+  }
+  EXPECT_EQ(Snapshot(Dir()), before) << "no temporary left behind";
 }
 
 TEST_F(RenderCli, FailedWriteLeavesTheOldFileAsItWas) {
   ASSERT_EQ(Render("--two-v 60 -o " + In("old.png")).status, 0);
-  ASSERT_EQ(::symlink("/dev/full", In("full.png").c_str()), 0);
-  struct Case {
-    const char* name;
-    rlim_t fileSizeLimit;  // the whole picture is larger
-    std::string reason;
-  };
-  const Case cases[] = {
-      {"old.png", 1024, "File too large"},
-      {"full.png", RLIM_INFINITY, "No space left on device"},
-  };
   const auto before = Snapshot(Dir());
-  for (const Case& c : cases) {
-    const RunResult r = Render("-o " + In(c.name), c.fileSizeLimit);
-    EXPECT_EQ(r.status, 1) << c.name;
-    EXPECT_EQ(r.err, "miravel-render: cannot write '" + In(c.name) + "': " + c.reason + "\n");
-    EXPECT_EQ(r.out, "");
-    EXPECT_EQ(Snapshot(Dir()), before) << c.name << ": old bytes and the link unchanged, no temporary";
-  }
-  EXPECT_EQ(TypeOf("/dev/full"), S_IFCHR);
+  // The whole picture is larger than the limit.
+  const RunResult r = Render("-o " + In("old.png"), 1024);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "miravel-render: cannot write '" + In("old.png") + "': File too large\n");
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(Snapshot(Dir()), before) << "old bytes unchanged, no temporary";
+}
+
+TEST_F(RenderCli, FailedWriteThroughALinkLeavesTheLinkAsItWas) {
+  std::string whyNot;
+  const std::string full = miravel::testing::MakeOwnDevice(Dir(), miravel::testing::OwnDevice::Full, whyNot);
+  if (full.empty()) GTEST_SKIP() << whyNot;
+  ASSERT_EQ(Render("--two-v 60 -o " + In("old.png")).status, 0);
+  ASSERT_EQ(::symlink(full.c_str(), In("full.png").c_str()), 0);
+  const auto before = Snapshot(Dir());
+  const RunResult r = Render("-o " + In("full.png"));
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "miravel-render: cannot write '" + In("full.png") + "': No space left on device\n");
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(Snapshot(Dir()), before) << "the old file, the link and the device unchanged, no temporary";
+  EXPECT_EQ(TypeOf(full), S_IFCHR);
 }
 
 TEST_F(RenderCli, ReplacesAnExistingPngKeepingItsMode) {
