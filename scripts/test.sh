@@ -17,4 +17,4 @@ done
 echo "== fuzz"
 bash scripts/fuzz.sh "${MIRAVEL_FUZZ_SECONDS:-20}"
 echo "== web"
-bash scripts/web.sh --test
+MIRAVEL_RENDER=build/${prefix}release/tools/render/miravel-render bash scripts/web.sh --test

@@ -36,12 +36,15 @@ echo "Built $out ($size bytes). Serve it with:"
 echo "  python3 -m http.server -d $out    # then open http://localhost:8000/"
 
 if [ "$run_tests" = 1 ]; then
-  # The tests hold the page's pictures to miravel-render's, from the release build.
-  render=build/release/tools/render/miravel-render
-  if [ ! -x "$render" ]; then
-    cmake --preset release
+  # The tests hold the page's pictures to miravel-render's: the one named by
+  # MIRAVEL_RENDER (scripts/test.sh passes its own release build's), else the
+  # release build's, brought up to date first so that it is never stale.
+  if [ -z "${MIRAVEL_RENDER:-}" ]; then
+    cmake --preset release >/dev/null
     cmake --build --preset release --target miravel-render
+    MIRAVEL_RENDER=$PWD/build/release/tools/render/miravel-render
   fi
+  export MIRAVEL_RENDER=$(realpath "$MIRAVEL_RENDER")
   cd tests/web
   npm ci --no-audit --no-fund
   # One file at a time: the frame rate is measured without the other file's browser beside it.

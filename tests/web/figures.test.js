@@ -103,7 +103,7 @@ const CASES = [
   { name: 'a tilted view', hash: '#mineral=diopside&phi=25&theta=38.5&rotation=71&radius=55&thickness=42',
     args: ['--mineral', 'diopside', '--phi', '25', '--theta', '38.5', '--rotation', '71', '--radius', '55'],
     colour: ['--thickness', '42'] },
-  { name: 'a section 10³⁹ µm thick', hash: '#thickness=1e39', args: [], colour: ['--thickness', '1e39'] },
+  { name: 'the thickest section, 10 mm', hash: '#thickness=10000', args: [], colour: ['--thickness', '10000'] },
   { name: 'muscovite, Bxa, 45°, sodium light, parallel polars, mica',
     hash: '#mineral=muscovite&look-down=bxa&diagonal&light=sodium&parallel&plate=mica',
     args: ['--mineral', 'muscovite', '--look-down', 'bxa', '--diagonal'],

@@ -17,11 +17,6 @@ const FIELD_NAMES = { alpha: 'α', beta: 'β', gamma: 'γ', 'two-v': '2V', radiu
 const HOSTILE = ['', '   ', '1e39', '-1e39', 'nan', 'NaN', 'Infinity', '9'.repeat(5000), '1.5.5', '1e', '-', '0x10',
   '1,5', '∞', '<img src=x onerror=alert(1)>', '%', '1 5', '1.5\u0000abc', '30\u0000', '\u0000'];
 
-// Hostile texts that are a field's defined reading: a section 10³⁹ µm thick
-// (beyond the range of a single, which only the figure's own settings must
-// fit) shows the high-order white that miravel-render draws for it.
-const DEFINED = { thickness: ['1e39'] };
-
 // A hang (a wait that never ends) fails the test instead of stalling the run.
 const LIMIT = { timeout: 60000 };
 
@@ -171,11 +166,6 @@ describe('the web page', () => {
     for (const key of FIELD_KEYS) {
       for (const text of HOSTILE) {
         await setField(page, key, text);
-        if (DEFINED[key]?.includes(text)) {
-          // A number the field takes as it reads: no message.
-          assert.equal(await messageOf(page, key), '', `${key} = ${text}`);
-          continue;
-        }
         const message = await messageOf(page, key);
         assert.notEqual(message, '', `${key} = ${JSON.stringify(text.slice(0, 20))}`);
         assert.equal(await page.$eval(`#${key}`, (e) => e.getAttribute('aria-invalid')), 'true');
@@ -189,6 +179,7 @@ describe('the web page', () => {
     // Values the fields cannot use although they are numbers.
     for (const [key, text] of [['alpha', '0'], ['beta', '-1.5'], ['radius', '0'], ['radius', '180'],
       ['radius', '-10'], ['gamma', '1e-46'], ['thickness', '0'], ['thickness', '-3'], ['thickness', '1e400'],
+      ['thickness', '0.09'], ['thickness', '10001'],
       ['quality', '0.5'], ['quality', '40000']]) {
       await setField(page, key, text);
       assert.notEqual(await messageOf(page, key), '', `${key} = ${text}`);

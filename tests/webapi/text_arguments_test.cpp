@@ -21,7 +21,8 @@ struct FieldCase {
   int field;  // for Check::Field
   std::string text;
   int problem;  // FieldProblem: 0 none, 1 empty, 2 not one number, 3 too large,
-                // 4 not above 0, 5 radius outside (0°, 180°), 6 quality outside 1 … 32767
+                // 4 not above 0, 5 radius outside (0°, 180°), 6 quality outside 1 … 32767,
+                // 7 thickness outside 0.1 … 10 000 µm
 };
 
 int Problem(const FieldCase& c) {
@@ -63,9 +64,13 @@ TEST(TextArguments, EveryFieldCheckReadsTheWholeText) {
       {Check::Field, 4, "0", 5},
       {Check::Field, 4, "180", 5},
       {Check::Field, 4, "179.9", 0},
-      {Check::Thickness, 0, "1e39", 0},  // held as a double
+      {Check::Thickness, 0, "1e39", 7},
       {Check::Thickness, 0, "1e400", 3},
       {Check::Thickness, 0, "0", 4},
+      {Check::Thickness, 0, "0.0999", 7},
+      {Check::Thickness, 0, "0.1", 0},
+      {Check::Thickness, 0, "10000", 0},
+      {Check::Thickness, 0, "10000.1", 7},
       {Check::Quality, 0, "0.5", 6},
       {Check::Quality, 0, "1", 0},
       {Check::Quality, 0, "32767", 0},

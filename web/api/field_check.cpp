@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 
+#include "render/colour_ranges.h"
 #include "text/conversions.h"
 
 namespace miravel {
@@ -46,7 +47,9 @@ FieldProblem CheckThickness(std::string_view text) {
   const std::optional<double> number = NumberOf(text, problem);
   if (!number) return problem;
   if (std::isinf(*number)) return FieldProblem::kTooLarge;
-  return *number > 0.0 ? FieldProblem::kNone : FieldProblem::kNotPositive;
+  if (*number <= 0.0) return FieldProblem::kNotPositive;
+  return *number >= kMinThicknessUm && *number <= kMaxThicknessUm ? FieldProblem::kNone
+                                                                   : FieldProblem::kThicknessRange;
 }
 
 FieldProblem CheckQuality(std::string_view text) {

@@ -17,12 +17,13 @@ enum class FieldProblem : int {
   kNotPositive = 4,   // a refractive index of 0 or below
   kRadiusRange = 5,   // a radius of view outside (0°, 180°)
   kQualityRange = 6,  // an image quality outside 1 to 32767
+  kThicknessRange = 7,  // a section thinner or thicker than the colour figure takes
 };
 
 FieldProblem CheckField(Field field, std::string_view text);
 
-// The colour figure's section thickness in micrometres: a finite number above
-// 0, held as a double (miravel-render's --thickness).
+// The colour figure's section thickness in micrometres, kMinThicknessUm to
+// kMaxThicknessUm, held as a double (miravel-render's --thickness).
 FieldProblem CheckThickness(std::string_view text);
 
 // The isogyre figure's image quality, a grid step in pixels from 1 to 32767,

@@ -45,6 +45,8 @@ export function problemMessage(info, code) {
       return 'The radius of view must lie between 0° and 180°.';
     case 6:
       return 'The quality is a grid step from 1 to 32767 pixels.';
+    case 7:
+      return 'The thickness must lie between 0.1 µm and 10 000 µm (10 mm).';
     default:
       return `${info.label} cannot be read.`;
   }
