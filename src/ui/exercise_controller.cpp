@@ -11,6 +11,7 @@
 #include "text/conversions.h"
 #include "toolkit/menu_item.h"
 #include "toolkit/platform.h"
+#include "ui/number_in_range.h"
 
 namespace miravel {
 
@@ -101,13 +102,12 @@ void ExerciseController::RevealUnknown() {
   if (reveal_) reveal_(revealed);
 }
 
-// A new seed starts its set from the first unknown; Cancel or a text that is
-// no whole number from 0 keeps the present one.
+// A new seed starts its set from the first unknown; Cancel keeps the present one.
 void ExerciseController::AskSeed() {
-  const QString text =
-      platform_.InputBox(&owner_, QStringLiteral("Seed of the unknowns (now %1)").arg(seed_), QStringLiteral("Seed"));
-  const std::optional<double> n = StrictNumber(text.trimmed().toStdString());
-  if (!n || !(*n >= 0.0 && *n <= 9007199254740992.0) || *n != std::floor(*n)) return;
+  const std::optional<double> n =
+      AskInRange(platform_, &owner_, QStringLiteral("Seed of the unknowns, the same for everyone who types it"),
+                 QStringLiteral("Seed"), SeedRange(), static_cast<double>(seed_));
+  if (!n) return;
   seed_ = static_cast<std::uint64_t>(*n);
   draw_ = UnknownDraw(seed_);
   number_ = 0;

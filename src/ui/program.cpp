@@ -80,8 +80,16 @@ std::unique_ptr<OperateWindow> Program::CreateOperateWindow() {
   QObject::connect(f.MenuFileReplace(), &MenuItem::Click, &f, [this] { ArrangeWindows(); });
   QObject::connect(f.MenuFileExit(), &MenuItem::Click, &f, [this] { End(); });
   QObject::connect(&f, &OperateWindow::Unloading, &f, [this] { Form1_Unload(); });
-  QObject::connect(&f, &OperateWindow::MineralChosen, &f,
-                   [this](const MineralEntry& entry) { LoadMineral(entry, *operateWindow_, dataWindow_.Load()); });
+  QObject::connect(&f, &OperateWindow::MineralChosen, &f, [this](const MineralEntry& entry) {
+    LoadMineral(entry, *operateWindow_, dataWindow_.Load());
+    if (colourWindow_.IsLoaded()) colourWindow_->FieldsChanged(true);
+  });
+  // A field typed: the colour window tells when its figure no longer shows the fields.
+  for (int i = 0; i < 8; ++i) {
+    QObject::connect(f.Text1(i), &QLineEdit::textChanged, &f, [this] {
+      if (colourWindow_.IsLoaded()) colourWindow_->FieldsChanged(false);
+    });
+  }
   // While the box is dragged the colour window follows the rotation field that
   // the window's own Scroll handler has just written; the view window waits
   // for the Change at the end of the drag.
@@ -108,13 +116,14 @@ std::unique_ptr<DataWindow> Program::CreateDataWindow() {
 std::unique_ptr<ColourWindow> Program::CreateColourWindow() {
   auto colour = std::make_unique<ColourWindow>(platform_, static_cast<ColourHost&>(*this), colourRenderer_);
   ColourWindow& f = *colour;
-  RefuseUserClose(f);
-  // "&Close" hides the window as unticking "C&olour window" does.
+  // "&Close" hides the window as unticking "C&olour window" does; closed by
+  // its title bar, the window has hidden itself and the tick goes.
   for (MenuItem* close : {f.MenuMicroscopeClose(), f.MenuFileClose()}) {
     QObject::connect(close, &MenuItem::Click, &f, [this] {
       if (viewWindow_->MenuViewColour()->Checked()) ToggleColourWindow();
     });
   }
+  f.SetClosed([this] { viewWindow_->MenuViewColour()->SetChecked(false); });
   QObject::connect(&WatchFrame(f), &FrameWatch::MarginsChanged, &f, [this] { PlaceColourWindowAgainOnceFramed(); });
   f.Exercise().SetReveal([this](const UnknownMineral& u) { RevealUnknown(u); });
   return colour;

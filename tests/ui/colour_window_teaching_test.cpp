@@ -43,7 +43,7 @@ class TeachingTest : public ColourWindowTest {
   }
   // The unknowns of a seed, as the window draws them.
   void SetSeed(const char* seed) {
-    platform.answer = QString::fromLatin1(seed);
+    platform.typed = {QString::fromLatin1(seed)};
     ColourItem("MenuExerciseSeed").trigger();
   }
   void NewUnknown() { ColourItem("MenuExerciseNew").trigger(); }
