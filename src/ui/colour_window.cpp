@@ -21,8 +21,10 @@
 #include "optics/spectral_line_colour.h"
 #include "toolkit/menu_item.h"
 #include "toolkit/platform.h"
+#include "ui/chart_window.h"
 #include "ui/colour_help.h"
 #include "ui/colour_host.h"
+#include "ui/exercise_controller.h"
 #include "ui/figure_menu.h"
 #include "ui/figure_view.h"
 #include "ui/number_in_range.h"
@@ -257,6 +259,7 @@ void ColourWindow::BuildViewMenu() {
     menuViewLabels_->SetChecked(labels_);
     caption_->setVisible(labels_);
     Compose();
+    if (stateChanged_) stateChanged_();
   });
   view.addSeparator()->setObjectName(QStringLiteral("MenuColourViewHyphen"));
 
@@ -322,8 +325,39 @@ void ColourWindow::ShowTicks() {
 void ColourWindow::Change(const ColourSettings& settings) {
   const bool changed = !(settings == settings_);
   settings_ = settings;
+  if (!exercise_->Unknown()) keptThicknessUm_ = settings_.thicknessUm;
   ShowTicks();
-  if (changed) Draw();
+  if (!changed) return;
+  Draw();
+  if (stateChanged_) stateChanged_();
+}
+
+KeptState ColourWindow::Kept() const {
+  KeptState k;
+  k.colour = settings_;
+  // An unknown's thickness is the exercise's, not a setting of the user's.
+  if (exercise_->Unknown()) k.colour.thicknessUm = keptThicknessUm_;
+  k.labels = labels_;
+  k.colourOpen = isVisible();
+  k.colourSize = size();
+  k.chartOpen = chart_ != nullptr && chart_->isVisible();
+  if (chart_) k.chartSize = chart_->size();
+  return k;
+}
+
+void ColourWindow::Restore(const KeptState& kept) {
+  settings_ = kept.colour;
+  keptThicknessUm_ = kept.colour.thicknessUm;
+  labels_ = kept.labels;
+  menuViewLabels_->SetChecked(labels_);
+  caption_->setVisible(labels_);
+  ShowTicks();
+  if (kept.colourSize.isValid()) resize(kept.colourSize.expandedTo(minimumSizeHint()));
+}
+
+void ColourWindow::OpenChart(QSize size) {
+  if (!chart_ || !chart_->isVisible()) ToggleChart();
+  if (size.isValid()) chart_->resize(size.expandedTo(chart_->minimumSizeHint()));
 }
 
 // A wavelength in the visible range the figure's light is drawn for.

@@ -22,6 +22,7 @@
 #include "render/colour_readout.h"
 #include "render/figure_inputs.h"
 #include "render/pixel_buffer.h"
+#include "ui/kept_state.h"
 #include "ui/stage_drag.h"
 
 class QLabel;
@@ -56,6 +57,16 @@ class ColourWindow : public QMainWindow {
   // the next drawing, with a caption that says it is out of date.
   void FieldsChanged(bool draw);
   bool OutOfDate() const { return outOfDate_; }
+
+  // What is kept between runs (kept_state.h), the window's own part: its
+  // settings, labels and size, the chart's opening and size.
+  KeptState Kept() const;
+  // Before the window first shows: the settings, labels and size kept.
+  void Restore(const KeptState& kept);
+  // Opens the chart window at a kept size (an invalid one: its own).
+  void OpenChart(QSize size);
+  // Called whenever a setting, the labels or the chart's opening change.
+  void SetStateChanged(std::function<void()> changed) { stateChanged_ = std::move(changed); }
 
   const ColourSettings& Settings() const { return settings_; }
   bool Labels() const { return labels_; }
@@ -128,9 +139,12 @@ class ColourWindow : public QMainWindow {
   Platform& platform_;
   ColourHost& host_;
   std::function<void()> closed_;
+  std::function<void()> stateChanged_;
   Renderer renderer_;
   ColourSettings settings_;
   bool labels_ = true;
+  // The thickness the user set, kept while an exercise's unknown brings its own.
+  double keptThicknessUm_ = ColourSettings{}.thicknessUm;
 
   FigureView* figure_ = nullptr;
   WrappedLabel* caption_ = nullptr;

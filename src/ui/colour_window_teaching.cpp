@@ -45,12 +45,16 @@ void ColourWindow::ToggleChart() {
     });
     chart_->setParent(this, chart_->windowFlags());
     connect(chart_->MenuFileClose(), &MenuItem::Click, this, [this] { ToggleChart(); });
-    chart_->SetClosed([this] { menuViewChart_->SetChecked(false); });
+    chart_->SetClosed([this] {
+      menuViewChart_->SetChecked(false);
+      if (stateChanged_) stateChanged_();
+    });
   }
   const bool open = !chart_->isVisible();
   menuViewChart_->SetChecked(open);
   chart_->setVisible(open);
   if (open) ShowReadout();
+  if (stateChanged_) stateChanged_();
 }
 
 void ColourWindow::ShowChart(const ColourReadout& readout) {

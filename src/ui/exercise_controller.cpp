@@ -85,11 +85,20 @@ void ExerciseController::TurnStage(int degrees) {
 }
 
 // The exercise goes on after an answer: the student may look again and try
-// once more, or reveal it.
+// once more, or reveal it. An answer with no question answered scores nothing
+// and names nothing: one click on OK would otherwise give the unknown away.
 void ExerciseController::Answer() {
   if (!unknown_ || !ask_) return;
   const std::optional<ExerciseAnswer> answer = ask_(&owner_);
   if (!answer) return;
+  if (!answer->kind && !answer->sign && !answer->twoVDegrees && !answer->section) {
+    platform_.MsgBox(&owner_,
+                     QStringLiteral("No question answered, so nothing is scored and unknown %1 stays unknown.\n\n"
+                                    "Answer at least one question, or choose Reveal to see what it is.")
+                         .arg(number_),
+                     kAnswerTitle);
+    return;
+  }
   platform_.MsgBox(&owner_, ScoreText(ScoreAnswer(*unknown_, *answer), number_, *unknown_), kAnswerTitle);
 }
 

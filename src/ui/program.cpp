@@ -34,10 +34,11 @@ Program::ColourRenderer Program::DefaultColourRenderer() {
       [](const FigureInputs& in, const ColourSettings& colour, int size) { return DrawColourFigure(in, colour, size); };
 }
 
-Program::Program(Platform& platform, Renderer renderer, ColourRenderer colourRenderer)
+Program::Program(Platform& platform, Renderer renderer, ColourRenderer colourRenderer, QString keptStatePath)
     : platform_(platform),
       renderer_(std::move(renderer)),
       colourRenderer_(std::move(colourRenderer)),
+      keptStatePath_(std::move(keptStatePath)),
       colourWindow_([this] { return CreateColourWindow(); }, [this](ColourWindow& colour) { Form4_Load(colour); }),
       dataWindow_([this] { return CreateDataWindow(); }, [](DataWindow& data) { data.Load(); }),
       viewWindow_([this] { return CreateViewWindow(); }, [this](ViewWindow& view) { Form2_Load(view); }),
@@ -48,6 +49,11 @@ void Program::Main() {
   imageQuality_ = 5;
   ArrangeWindows();
   operateWindow_->Check1()->SetValue(1);
+  if (keptStatePath_.isEmpty()) return;
+  const KeptState kept = ReadKeptState(keptStatePath_);
+  if (!kept.colourOpen) return;
+  ToggleColourWindow();
+  if (kept.chartOpen) colourWindow_->OpenChart(kept.chartSize);
 }
 
 void Program::ArrangeWindows() {
@@ -123,7 +129,12 @@ std::unique_ptr<ColourWindow> Program::CreateColourWindow() {
       if (viewWindow_->MenuViewColour()->Checked()) ToggleColourWindow();
     });
   }
-  f.SetClosed([this] { viewWindow_->MenuViewColour()->SetChecked(false); });
+  f.SetClosed([this] {
+    viewWindow_->MenuViewColour()->SetChecked(false);
+    Keep();
+  });
+  if (!keptStatePath_.isEmpty()) f.Restore(ReadKeptState(keptStatePath_));
+  f.SetStateChanged([this] { Keep(); });
   QObject::connect(&WatchFrame(f), &FrameWatch::MarginsChanged, &f, [this] { PlaceColourWindowAgainOnceFramed(); });
   f.Exercise().SetReveal([this](const UnknownMineral& u) { RevealUnknown(u); });
   return colour;
@@ -184,6 +195,7 @@ void Program::PlaceBesideView(ColourWindow& colour) {
 // operate window itself goes with the program.
 void Program::Form1_Unload() {
   if (ended_) return;
+  Keep();
   viewWindow_.Unload();
   dataWindow_.Unload();
   colourWindow_.Unload();
@@ -231,6 +243,7 @@ void Program::DrawFigure() {
 void Program::ToggleColourWindow() {
   ToggleWindow(*viewWindow_->MenuViewColour(), colourWindow_.Load());
   DrawColour();
+  Keep();
 }
 
 // Placed before its frame was known, the colour window is placed again with
@@ -256,7 +269,17 @@ void Program::EnterFields(const std::vector<FieldEntry>& entries) {
   if (!entries.empty()) operateWindow_->LeaveField(entries.back().field);
 }
 
+// The colour window's state as it stands, once it has been opened; a file
+// that cannot be written costs the next run its settings, nothing more.
+void Program::Keep() {
+  if (keptStatePath_.isEmpty() || !colourWindow_.IsLoaded()) return;
+  KeptState kept = colourWindow_->Kept();
+  kept.colourOpen = viewWindow_.IsLoaded() && viewWindow_->MenuViewColour()->Checked();
+  (void)WriteKeptState(keptStatePath_, kept);
+}
+
 void Program::End() {
+  if (!ended_) Keep();
   ended_ = true;
   platform_.End();
 }
