@@ -46,9 +46,11 @@ QMenu& AddMenu(QMenuBar& bar, const char* name, const char* caption) {
   return *menu;
 }
 
-// The readout keeps the room of its three lines whether or not it shows, so
-// that the figure does not jump as the cursor crosses the field's edge.
-constexpr int kReadoutLines = 3;
+// The readout keeps the room of its lines (four, and a fifth for a note on
+// dispersion) whether or not it shows, so that the figure does not jump as
+// the cursor crosses the field's edge; each line fits the smallest window's
+// width, and one longer still wraps.
+constexpr int kReadoutLines = 5;
 // A drag's frame drawn smaller than the window is drawn at full size when the
 // cursor has rested this long.
 constexpr int kSharpenAfterMs = 150;
@@ -110,6 +112,7 @@ ColourWindow::ColourWindow(Platform& platform, ColourHost& host, Renderer render
   readout_->setObjectName(QStringLiteral("Form4Readout"));
   readout_->setTextFormat(Qt::PlainText);
   readout_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  readout_->setWordWrap(true);
   readout_->setFixedHeight(readout_->fontMetrics().lineSpacing() * kReadoutLines + 2 * readout_->margin());
   statusBar()->addWidget(readout_, 1);
 
@@ -134,6 +137,8 @@ ColourWindow::ColourWindow(Platform& platform, ColourHost& host, Renderer render
   resize(minimumSizeHint());
 }
 
+// A new size that leaves the square as it was may still give the texts
+// another size.
 void ColourWindow::closeEvent(QCloseEvent* event) {
   QMainWindow::closeEvent(event);
   if (event->isAccepted() && closed_) closed_();

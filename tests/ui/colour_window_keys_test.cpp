@@ -157,19 +157,39 @@ TEST_F(KeysTest, TheFigureStaysPutWhenTheLabelsGoOff) {
   }
 }
 
-// At the smallest window every line of the readout fits in the status bar.
-TEST_F(KeysTest, TheReadoutsThreeLinesFitAtTheSmallestWindow) {
+// At the smallest window every line of the readout fits in the status bar,
+// wherever the cursor is: quartz, and a thick section of a strongly
+// birefringent crystal without dispersion data, whose lines are the longest.
+TEST_F(KeysTest, EveryLineOfTheReadoutFitsAtTheSmallestWindow) {
   OpenColourWindow();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&Colour()));
-  Hover(Colour().Figure(), QPointF(Colour().Figure().DeviceSide() * 0.3, Colour().Figure().DeviceSide() * 0.4));
   QLabel& readout = Colour().Readout();
-  ASSERT_EQ(readout.text().count(QLatin1Char('\n')), 2) << readout.text().toStdString();
-  const QRect used =
-      readout.fontMetrics().boundingRect(readout.contentsRect(), int(readout.alignment()), readout.text());
-  EXPECT_LE(used.height(), readout.contentsRect().height());
-  const QRect inBar(readout.mapTo(Colour().statusBar(), QPoint()), readout.size());
-  EXPECT_TRUE(Colour().statusBar()->rect().contains(inBar)) << "the label inside the status bar";
+  const QRect room = readout.contentsRect();
+  const QFontMetrics metrics = readout.fontMetrics();
+  EXPECT_GE(room.height(), 5 * metrics.lineSpacing()) << "five lines' room";
   EXPECT_TRUE(Colour().rect().contains(QRect(readout.mapTo(&Colour(), QPoint()), readout.size())));
+  const int n = Colour().Figure().DeviceSide();
+  for (const bool thick : {false, true}) {
+    if (thick) {
+      SetField(kAlphaField, "1.486");
+      SetField(kBetaField, "1.658");
+      SetField(kGammaField, "1.6585");
+      Operate().DrawFigure();
+      platform.typed = {QStringLiteral("10000")};
+      ColourItem("MenuMicroscopeThickness").trigger();
+    }
+    int lines = 0;
+    for (int j = 1; j < 10; ++j) {
+      for (int i = 1; i < 10; ++i) {
+        Hover(Colour().Figure(), QPointF(n * i / 10.0, n * j / 10.0));
+        for (const QString& line : readout.text().split(QLatin1Char('\n'))) {
+          ++lines;
+          EXPECT_LE(metrics.horizontalAdvance(line), room.width()) << line.toStdString();
+        }
+      }
+    }
+    EXPECT_GT(lines, 81 * 3) << "read inside the field";
+  }
 }
 
 // A catalogue mineral loaded with auto view off: the view window waits, as
