@@ -192,6 +192,23 @@ TEST_F(KeysTest, EveryLineOfTheReadoutFitsAtTheSmallestWindow) {
   }
 }
 
+// In a window made large for a projector the labels grow with the figure, by
+// the rule a saved file of that size follows (N / 300), not at the size they
+// have in a 300 px figure.
+TEST_F(KeysTest, TheLabelsGrowWithTheFigureAsInASavedFile) {
+  OpenColourWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&Colour()));
+  const QSize grow(1000 - Colour().Figure().Square().width(), 1000 - Colour().Figure().Square().height());
+  Colour().resize(Colour().size() + grow / Colour().Figure().devicePixelRatioF());
+  QApplication::processEvents();
+  const int n = Colour().Figure().DeviceSide();
+  ASSERT_GE(n, 900);
+  EXPECT_EQ(Shown(), Expected()) << "labels at " << FileLabelScale(n);
+  PixelBuffer small = Bare(n);
+  PaintOverlay(small, Labels(n, Colour().Figure().devicePixelRatioF()));
+  EXPECT_NE(Shown(), ImageOf(std::move(small))) << "not the 300 px figure's labels";
+}
+
 // A catalogue mineral loaded with auto view off: the view window waits, as
 // it always has, and the colour window draws the new mineral and names it. A
 // field typed leaves the figure as drawn with a caption that says so, until
