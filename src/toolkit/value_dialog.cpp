@@ -39,7 +39,10 @@ ValueDialog::ValueDialog(QWidget* owner, const QString& prompt, const QString& t
   connect(buttons, &QDialogButtonBox::accepted, this, &ValueDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &ValueDialog::reject);
   column->addWidget(buttons);
-  setMinimumWidth(360);
+  // Wide enough for a prompt and a refusal on a line or two; the height
+  // follows the wrapped lines, now and once a refusal shows.
+  setMinimumWidth(440);
+  adjustSize();
 }
 
 QString ValueDialog::Text() const { return field_->text(); }
@@ -52,6 +55,7 @@ void ValueDialog::accept() {
   }
   refusal_->setText(refusal);
   refusal_->show();
+  adjustSize();
   field_->selectAll();
   field_->setFocus(Qt::OtherFocusReason);
 }
