@@ -46,6 +46,13 @@ QMenu& AddMenu(QMenuBar& bar, const char* name, const char* caption) {
   return *menu;
 }
 
+// A tip in the status bar and beside the item, where a narrow window's status
+// bar would cut it short; as a paragraph, so that Qt wraps it.
+void SetTip(QAction& item, const QString& tip) {
+  item.setStatusTip(tip);
+  item.setToolTip(QStringLiteral("<p>%1</p>").arg(tip.toHtmlEscaped()));
+}
+
 // The readout keeps the room of its lines (four, and a fifth for a note on
 // dispersion) whether or not it shows, so that the figure does not jump as
 // the cursor crosses the field's edge; each line fits the smallest window's
@@ -296,16 +303,17 @@ void ColourWindow::BuildViewMenu() {
   };
   for (const Preset& preset : kPresets) {
     MenuItem* item = AddMenuItem(look, preset.name, preset.caption);
-    item->setStatusTip(QString::fromUtf8(preset.tip));
+    SetTip(*item, QString::fromUtf8(preset.tip));
     menuLookDown_[static_cast<std::size_t>(preset.target)] = item;
     connect(item, &MenuItem::Click, this, [this, target = preset.target] { MenuLookDown_Click(target); });
   }
   look.addSeparator()->setObjectName(QStringLiteral("MenuLookDownHyphen"));
   menuLookDiagonal_ = AddMenuItem(look, "MenuLookDiagonal", "&45\u00B0 position");
-  menuLookDiagonal_->setStatusTip(
-      QStringLiteral("Turns the stage so that the trace of the plane of the optic axes (of the axis, for a uniaxial "
-                     "crystal) runs NE\u2013SW, the accessory's slow direction"));
+  SetTip(*menuLookDiagonal_,
+         QStringLiteral("Turns the stage so that the trace of the plane of the optic axes (of the axis, for a uniaxial "
+                        "crystal) runs NE\u2013SW, the accessory's slow direction"));
   connect(menuLookDiagonal_, &MenuItem::Click, this, &ColourWindow::MenuLookDiagonal_Click);
+  look.setToolTipsVisible(true);
   connect(&look, &QMenu::aboutToShow, this, &ColourWindow::ShowLookDownItems);
   BuildTeaching(view);
 }

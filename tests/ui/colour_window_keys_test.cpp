@@ -139,8 +139,11 @@ TEST_F(KeysTest, EveryLookDownItemSaysWhatItAimsAt) {
                                                       {"MenuLookObtuse", "X for a positive crystal"},
                                                       {"MenuLookNormal", "Looks down Y"},
                                                       {"MenuLookDiagonal", "NE\u2013SW"}};
-  for (const auto& [name, words] : tips)
+  for (const auto& [name, words] : tips) {
     EXPECT_TRUE(ColourItem(name).statusTip().contains(QString::fromUtf8(words))) << name;
+    EXPECT_TRUE(ColourItem(name).toolTip().contains(QString::fromUtf8(words).toHtmlEscaped())) << name;
+  }
+  EXPECT_TRUE(Colour().findChild<QMenu*>(QStringLiteral("MenuLookDown"))->toolTipsVisible());
 }
 
 // Ticking the labels off keeps the figure where it was, its square the same.
