@@ -2,6 +2,7 @@
 
 #include "render/shared_work.h"
 #include "toolkit/desktop_platform.h"
+#include "ui/kept_state.h"
 #include "ui/program.h"
 
 int main(int argc, char** argv) {
@@ -12,7 +13,8 @@ int main(int argc, char** argv) {
   // The program ends only through its own End: hiding or closing windows never ends it.
   QApplication::setQuitOnLastWindowClosed(false);
   miravel::DesktopPlatform platform;
-  miravel::Program program(platform);
+  miravel::Program program(platform, miravel::Program::DefaultRenderer(), miravel::Program::DefaultColourRenderer(),
+                           miravel::DefaultKeptStatePath());
   program.Main();
   return QApplication::exec();
 }

@@ -10,11 +10,12 @@ std::string ReadoutText(const ColourReadout& r) {
   std::snprintf(text, sizeof text,
                 "\u03C1 %.1f\u00B0 az %.1f\u00B0 \u00B7 \u03B8 %.1f\u00B0 \u03C6 %.1f\u00B0\n"
                 "n\u2032 %.5f n\u2033 %.5f \u0394 %.5f\n"
-                "\u0393 %.0f nm \u00B7 %s \u00B7 slow %.1f\u00B0 from P",
+                "\u0393 %.0f nm \u00B7 %s\n"
+                "slow %.1f\u00B0 from P",
                 r.radiusDegrees, r.azimuthDegrees, r.thetaDegrees, r.phiDegrees, r.nFast, r.nSlow, r.birefringence,
                 r.retardationNm, r.colourName.c_str(), r.slowToPolariserDegrees);
   std::string out = text;
-  if (!r.dispersion.empty()) out.append(" \u00B7 ").append(r.dispersion);
+  if (!r.dispersion.empty()) out.append("\n").append(r.dispersion);
   return out;
 }
 

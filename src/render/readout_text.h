@@ -11,8 +11,9 @@ namespace miravel {
 
 // "ρ 23.4° az 135.0° · θ 40.1° φ 12.0°"
 // "n′ 1.54412 n″ 1.54738 Δ 0.00326"
-// "Γ 98 nm · first-order grey · slow 45.0° from P", then " · no dispersion
-// data" where the readout says so.
+// "Γ 98 nm · first-order grey"
+// "slow 45.0° from P", then "no dispersion data" on a line of its own where
+// the readout says so.
 // Empty when the readout is blank (outside the field).
 std::string ReadoutText(const ColourReadout& readout);
 

@@ -5,6 +5,8 @@
 #include <QInputDialog>
 #include <QMessageBox>
 
+#include "toolkit/value_dialog.h"
+
 namespace miravel {
 
 namespace {
@@ -18,6 +20,13 @@ QString DesktopPlatform::InputBox(QWidget* owner, const QString& prompt, const Q
   bool ok = false;
   const QString text = QInputDialog::getText(owner, title, Lines(prompt), QLineEdit::Normal, QString(), &ok);
   return ok ? text : QString();
+}
+
+std::optional<QString> DesktopPlatform::AskValue(QWidget* owner, const QString& prompt, const QString& title,
+                                                 const QString& value, const ValueCheck& check) {
+  ValueDialog dialog(owner, Lines(prompt), title, value, check);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.Text();
 }
 
 void DesktopPlatform::MsgBox(QWidget* owner, const QString& text, const QString& title) {

@@ -9,6 +9,8 @@ namespace miravel {
 class DesktopPlatform final : public Platform {
  public:
   QString InputBox(QWidget* owner, const QString& prompt, const QString& title) override;
+  std::optional<QString> AskValue(QWidget* owner, const QString& prompt, const QString& title, const QString& value,
+                                  const ValueCheck& check) override;
   void MsgBox(QWidget* owner, const QString& text, const QString& title) override;
   void ErrorBox(QWidget* owner, const QString& text, const QString& title) override;
   std::optional<int> InputNumber(QWidget* owner, const QString& prompt, const QString& title, int value, int minimum,

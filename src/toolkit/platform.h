@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -19,6 +20,14 @@ class Platform {
   // Modal input box with an empty default text: the typed text, or an empty
   // text on Cancel. Line breaks in the prompt are CR LF or a lone LF.
   virtual QString InputBox(QWidget* owner, const QString& prompt, const QString& title) = 0;
+
+  // Modal box for one value that opens with the present value in its field:
+  // each OK puts the text to check, which gives the reason for a refusal or an
+  // empty text to take it. A refusal is told in the box, which stays open
+  // with the text. The text taken, or none on Cancel.
+  using ValueCheck = std::function<QString(const QString& text)>;
+  virtual std::optional<QString> AskValue(QWidget* owner, const QString& prompt, const QString& title,
+                                          const QString& value, const ValueCheck& check) = 0;
 
   // Modal message box with the information icon and one OK button; returns
   // when closed.

@@ -21,6 +21,7 @@
 #include "toolkit/menu_item.h"
 #include "toolkit/platform.h"
 #include "ui/pixel_image.h"
+#include "ui/save_target.h"
 
 namespace miravel {
 
@@ -114,7 +115,7 @@ ChartWindow::ChartWindow(Platform& platform, SetThickness setThickness)
   menuFileCopy_->setShortcut(QKeySequence::Copy);
   connect(menuFileCopy_, &MenuItem::Click, this, [this] { QGuiApplication::clipboard()->setImage(view_->Image()); });
   file->addSeparator();
-  menuFileClose_ = AddMenuItem(*file, "MenuChartFileClose", "&Close");
+  menuFileClose_ = AddMenuItem(*file, "MenuChartFileClose", "C&lose");
 
   view_->resized = [this] { Redraw(); };
   view_->hovered = [this](std::optional<QPointF> at) { Hovered(at); };
@@ -201,6 +202,10 @@ void ChartWindow::MenuFileSave_Click() {
   if (!FigureFormatOf(path)) {
     const qsizetype star = choice.filter.indexOf(QLatin1String("*."));
     path += star >= 0 ? choice.filter.mid(star + 1, 4) : QStringLiteral(".png");
+  }
+  if (const QString refusal = SaveTargetRefusal(path); !refusal.isEmpty()) {
+    platform_.ErrorBox(this, refusal, kSaveTitle);
+    return;
   }
   savePath_ = path;
   const SaveResult result = SaveChart(path, bare_, overlay_);

@@ -2,6 +2,7 @@
 
 #include <QActionGroup>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QColor>
 #include <QGuiApplication>
 #include <QIcon>
@@ -13,18 +14,20 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <cmath>
-#include <string_view>
 #include <utility>
 
 #include "optics/dispersion.h"
 #include "optics/microscope_polars.h"
 #include "optics/spectral_line_colour.h"
-#include "text/conversions.h"
 #include "toolkit/menu_item.h"
 #include "toolkit/platform.h"
+#include "ui/chart_window.h"
+#include "ui/colour_help.h"
 #include "ui/colour_host.h"
+#include "ui/exercise_controller.h"
 #include "ui/figure_menu.h"
 #include "ui/figure_view.h"
+#include "ui/number_in_range.h"
 #include "ui/wrapped_label.h"
 
 namespace miravel {
@@ -43,9 +46,18 @@ QMenu& AddMenu(QMenuBar& bar, const char* name, const char* caption) {
   return *menu;
 }
 
-// The readout keeps the room of its three lines whether or not it shows, so
-// that the figure does not jump as the cursor crosses the field's edge.
-constexpr int kReadoutLines = 3;
+// A tip in the status bar and beside the item, where a narrow window's status
+// bar would cut it short; as a paragraph, so that Qt wraps it.
+void SetTip(QAction& item, const QString& tip) {
+  item.setStatusTip(tip);
+  item.setToolTip(QStringLiteral("<p>%1</p>").arg(tip.toHtmlEscaped()));
+}
+
+// The readout keeps the room of its lines (four, and a fifth for a note on
+// dispersion) whether or not it shows, so that the figure does not jump as
+// the cursor crosses the field's edge; each line fits the smallest window's
+// width, and one longer still wraps.
+constexpr int kReadoutLines = 5;
 // A drag's frame drawn smaller than the window is drawn at full size when the
 // cursor has rested this long.
 constexpr int kSharpenAfterMs = 150;
@@ -72,10 +84,11 @@ void ColourWindow::MakeChoice(QMenu& menu, const std::array<MenuItem*, N>& items
   }
 }
 
-// A title bar without control box, as the view window has, but a sizeable
-// border: the figure grows with the window.
+// A title bar with a close button, which closes the window as "C&lose" does,
+// and a sizeable border: the figure grows with the window.
 ColourWindow::ColourWindow(Platform& platform, ColourHost& host, Renderer renderer)
-    : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint),
+    : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint |
+                               Qt::WindowCloseButtonHint),
       platform_(platform),
       host_(host),
       renderer_(std::move(renderer)) {
@@ -94,6 +107,11 @@ ColourWindow::ColourWindow(Platform& platform, ColourHost& host, Renderer render
   caption_->setObjectName(QStringLiteral("Form4Caption"));
   caption_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   caption_->setContentsMargins(4, 2, 4, 2);
+  // Hidden with the labels, the caption keeps its room, so that the figure
+  // stays where it is.
+  QSizePolicy keep = caption_->sizePolicy();
+  keep.setRetainSizeWhenHidden(true);
+  caption_->setSizePolicy(keep);
   column->addWidget(caption_);
   setCentralWidget(client);
 
@@ -101,6 +119,7 @@ ColourWindow::ColourWindow(Platform& platform, ColourHost& host, Renderer render
   readout_->setObjectName(QStringLiteral("Form4Readout"));
   readout_->setTextFormat(Qt::PlainText);
   readout_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  readout_->setWordWrap(true);
   readout_->setFixedHeight(readout_->fontMetrics().lineSpacing() * kReadoutLines + 2 * readout_->margin());
   statusBar()->addWidget(readout_, 1);
 
@@ -123,6 +142,13 @@ ColourWindow::ColourWindow(Platform& platform, ColourHost& host, Renderer render
   connect(sharpen_, &QTimer::timeout, this, [this] { DrawAt(figure_->DeviceSide()); });
   // At first as small as it may be: the figure 300 × 300.
   resize(minimumSizeHint());
+}
+
+// A new size that leaves the square as it was may still give the texts
+// another size.
+void ColourWindow::closeEvent(QCloseEvent* event) {
+  QMainWindow::closeEvent(event);
+  if (event->isAccepted() && closed_) closed_();
 }
 
 void ColourWindow::BuildMenus() {
@@ -154,7 +180,7 @@ void ColourWindow::BuildMenus() {
   MakeChoice(plate, menuPlate_, &ColourSettings::plate, ColourSettings::Wedge);
   connect(menuPlate_[ColourSettings::Wedge], &MenuItem::Click, this, &ColourWindow::MenuPlateWedge_Click);
 
-  menuMicroscopeParallel_ = AddMenuItem(microscope, "MenuMicroscopeParallel", "&Parallel polars", false);
+  menuMicroscopeParallel_ = AddMenuItem(microscope, "MenuMicroscopeParallel", "Pa&rallel polars", false);
   connect(menuMicroscopeParallel_, &MenuItem::Click, this, [this] {
     ColourSettings next = settings_;
     next.analyserDegrees = ParallelPolars(settings_) ? 90.0 : 0.0;
@@ -184,6 +210,12 @@ void ColourWindow::BuildMenus() {
   menuMicroscopeClose_ = AddMenuItem(microscope, "MenuMicroscopeClose", "&Close");
 
   BuildViewMenu();
+
+  QMenu& help = AddMenu(*menuBar(), "MenuColourHelp", "&Help");
+  menuHelp_ = AddMenuItem(help, "MenuColourHelpWindow", "Colour window &help");
+  menuHelp_->setShortcut(QKeySequence::HelpContents);
+  connect(menuHelp_, &MenuItem::Click, this,
+          [this] { platform_.MsgBox(this, ColourWindowHelpText(), QStringLiteral("Colour window help")); });
 }
 
 // The view window's projection, or one of the objectives a microscope has.
@@ -214,8 +246,8 @@ void ColourWindow::BuildObjectiveMenu(QMenu& microscope) {
   }
 }
 
-// "&Save figure...", "&Copy figure" and "&Close", with the desktop's keys for
-// saving and copying.
+// "&Save figure...", "Save &rotation...", "&Copy figure" and "C&lose", with
+// the desktop's keys for saving and copying.
 void ColourWindow::BuildFileMenu() {
   QMenu& file = AddMenu(*menuBar(), "MenuColourFile", "&File");
   menuFileSave_ = AddMenuItem(file, "MenuColourFileSave", "&Save figure...");
@@ -226,7 +258,7 @@ void ColourWindow::BuildFileMenu() {
   menuFileCopy_ = AddCopyFigureItem(file, "MenuColourFileCopy", [this] { return figure_->Image(); });
   menuFileCopy_->setShortcut(QKeySequence::Copy);
   file.addSeparator()->setObjectName(QStringLiteral("MenuColourFileHyphen"));
-  menuFileClose_ = AddMenuItem(file, "MenuColourFileClose", "&Close");
+  menuFileClose_ = AddMenuItem(file, "MenuColourFileClose", "C&lose");
 }
 
 // "&Labels" and the "Look &down" presets; those that do not apply to the
@@ -239,30 +271,49 @@ void ColourWindow::BuildViewMenu() {
     menuViewLabels_->SetChecked(labels_);
     caption_->setVisible(labels_);
     Compose();
+    if (stateChanged_) stateChanged_();
   });
   view.addSeparator()->setObjectName(QStringLiteral("MenuColourViewHyphen"));
 
   QMenu& look = AddSubmenu(view, "MenuLookDown", "Look &down");
+  // Each preset's status tip says what it aims at in the crystal frame the
+  // catalogue's indices are given in: X, Y, Z carry α, β, γ, and θ, φ are the
+  // direction's polar angle from Z and azimuth from X (look_down.h).
   struct Preset {
     LookDown target;
     const char* name;
     const char* caption;
+    const char* tip;
   };
   constexpr Preset kPresets[] = {
-      {LookDown::OpticAxis, "MenuLookOpticAxis", "&Optic axis"},
-      {LookDown::SecondOpticAxis, "MenuLookSecondAxis", "&Second optic axis"},
-      {LookDown::AcuteBisectrix, "MenuLookAcute", "&Acute bisectrix"},
-      {LookDown::ObtuseBisectrix, "MenuLookObtuse", "O&btuse bisectrix"},
-      {LookDown::OpticNormal, "MenuLookNormal", "Optic &normal (flash figure)"},
+      {LookDown::OpticAxis, "MenuLookOpticAxis", "&Optic axis",
+       "Looks down an optic axis: for a biaxial crystal the one in the XZ plane at Vz from Z (\u03C6 0\u00B0); "
+       "for a uniaxial one its only axis, Z when positive, X (\u03B8 90\u00B0) when negative"},
+      {LookDown::SecondOpticAxis, "MenuLookSecondAxis", "&Second optic axis",
+       "Looks down the other optic axis, at Vz from Z on the far side (\u03C6 180\u00B0): the indicatrix is "
+       "symmetric about Z, so the figure is the first axis's turned through 180\u00B0"},
+      {LookDown::AcuteBisectrix, "MenuLookAcute", "&Acute bisectrix",
+       "Looks down the bisectrix of the acute angle between the optic axes: Z for a positive crystal, X for a "
+       "negative one"},
+      {LookDown::ObtuseBisectrix, "MenuLookObtuse", "O&btuse bisectrix",
+       "Looks down the bisectrix of the obtuse angle between the optic axes: X for a positive crystal, Z for a "
+       "negative one"},
+      {LookDown::OpticNormal, "MenuLookNormal", "Optic &normal (flash figure)",
+       "Looks down Y, normal to the plane of the optic axes: the flash figure"},
   };
   for (const Preset& preset : kPresets) {
     MenuItem* item = AddMenuItem(look, preset.name, preset.caption);
+    SetTip(*item, QString::fromUtf8(preset.tip));
     menuLookDown_[static_cast<std::size_t>(preset.target)] = item;
     connect(item, &MenuItem::Click, this, [this, target = preset.target] { MenuLookDown_Click(target); });
   }
   look.addSeparator()->setObjectName(QStringLiteral("MenuLookDownHyphen"));
   menuLookDiagonal_ = AddMenuItem(look, "MenuLookDiagonal", "&45\u00B0 position");
+  SetTip(*menuLookDiagonal_,
+         QStringLiteral("Turns the stage so that the trace of the plane of the optic axes (of the axis, for a uniaxial "
+                        "crystal) runs NE\u2013SW, the accessory's slow direction"));
   connect(menuLookDiagonal_, &MenuItem::Click, this, &ColourWindow::MenuLookDiagonal_Click);
+  look.setToolTipsVisible(true);
   connect(&look, &QMenu::aboutToShow, this, &ColourWindow::ShowLookDownItems);
   BuildTeaching(view);
 }
@@ -287,41 +338,59 @@ void ColourWindow::ShowTicks() {
 void ColourWindow::Change(const ColourSettings& settings) {
   const bool changed = !(settings == settings_);
   settings_ = settings;
+  if (!exercise_->Unknown()) keptThicknessUm_ = settings_.thicknessUm;
   ShowTicks();
-  if (changed) Draw();
+  if (!changed) return;
+  Draw();
+  if (stateChanged_) stateChanged_();
 }
 
-std::optional<double> ColourWindow::AskNumber(const QString& prompt, const QString& title) {
-  const std::string answer = platform_.InputBox(this, prompt, title).trimmed().toStdString();
-  if (answer.empty() || std::string_view("+-.0123456789").find(answer.front()) == std::string_view::npos)
-    return std::nullopt;
-  const double value = Val(answer);
-  if (!std::isfinite(value)) return std::nullopt;
-  return value;
+KeptState ColourWindow::Kept() const {
+  KeptState k;
+  k.colour = settings_;
+  // An unknown's thickness is the exercise's, not a setting of the user's.
+  if (exercise_->Unknown()) k.colour.thicknessUm = keptThicknessUm_;
+  k.labels = labels_;
+  k.colourOpen = isVisible();
+  k.colourSize = size();
+  k.chartOpen = chart_ != nullptr && chart_->isVisible();
+  if (chart_) k.chartSize = chart_->size();
+  return k;
 }
 
-// A wavelength from 400 to 700 nm; anything else leaves the light as it was.
+void ColourWindow::Restore(const KeptState& kept) {
+  settings_ = kept.colour;
+  keptThicknessUm_ = kept.colour.thicknessUm;
+  labels_ = kept.labels;
+  menuViewLabels_->SetChecked(labels_);
+  caption_->setVisible(labels_);
+  ShowTicks();
+  if (kept.colourSize.isValid()) resize(kept.colourSize.expandedTo(minimumSizeHint()));
+}
+
+void ColourWindow::OpenChart(QSize size) {
+  if (!chart_ || !chart_->isVisible()) ToggleChart();
+  if (size.isValid()) chart_->resize(size.expandedTo(chart_->minimumSizeHint()));
+}
+
+// A wavelength in the visible range the figure's light is drawn for.
 void ColourWindow::MenuLightMonochromatic_Click() {
-  const QString prompt = QStringLiteral("Wavelength of the light in nanometres, %1 to %2 (now %3)")
-                             .arg(kMonochromaticMinNm)
-                             .arg(kMonochromaticMaxNm)
-                             .arg(settings_.wavelengthNm);
-  const std::optional<double> lambda = AskNumber(prompt, QStringLiteral("Monochromatic light"));
+  const std::optional<double> lambda =
+      AskInRange(platform_, this, QStringLiteral("Wavelength of the light in nanometres"),
+                 QStringLiteral("Monochromatic light"), WavelengthRange(), settings_.wavelengthNm);
   ColourSettings next = settings_;
-  if (lambda && *lambda >= kMonochromaticMinNm && *lambda <= kMonochromaticMaxNm) {
+  if (lambda) {
     next.light = ColourSettings::Monochromatic;
     next.wavelengthNm = *lambda;
   }
   Change(next);
 }
 
-// The wedge pushed in to a retardation from 0 to 2240 nm, in the plates'
-// place; anything else leaves the accessory as it was.
+// The wedge pushed in to a retardation from 0 to 2240 nm, in the plates' place.
 void ColourWindow::MenuPlateWedge_Click() {
-  const QString prompt = QStringLiteral("Retardation of the quartz wedge in nanometres, 0 to %1 (now %2)")
-                             .arg(kQuartzWedgeMaxNm)
-                             .arg(settings_.wedgeNm);
-  const std::optional<double> answer = AskNumber(prompt, QStringLiteral("Quartz wedge"));
+  const std::optional<double> answer =
+      AskInRange(platform_, this, QStringLiteral("Retardation of the quartz wedge in nanometres"),
+                 QStringLiteral("Quartz wedge"), WedgeRange(), settings_.wedgeNm);
   const std::optional<double> wedge = answer ? QuartzWedgeRetardationNm(*answer) : std::nullopt;
   ColourSettings next = settings_;
   if (wedge) {
@@ -333,26 +402,22 @@ void ColourWindow::MenuPlateWedge_Click() {
 
 // The analyser's angle from the polariser, 0 to 180 degrees.
 void ColourWindow::MenuMicroscopeAnalyser_Click() {
-  const QString prompt =
-      QStringLiteral("Analyser angle from the polariser in degrees, 0 to 180: 90 crossed, 0 parallel (now %1)")
-          .arg(settings_.analyserDegrees);
-  const std::optional<double> angle = AskNumber(prompt, QStringLiteral("Analyser angle"));
-  if (!angle || !(*angle >= 0.0 && *angle <= 180.0)) return;
+  const std::optional<double> angle = AskInRange(
+      platform_, this, QStringLiteral("Analyser angle from the polariser in degrees (90 crossed, 0 parallel)"),
+      QStringLiteral("Analyser angle"), AnalyserRange(), settings_.analyserDegrees);
+  if (!angle) return;
   ColourSettings next = settings_;
   next.analyserDegrees = *angle;
   Change(next);
 }
 
-// The section's thickness in micrometres, read by Val as the operate window's
-// dialogs read their answers: "25 um" gives 25. A text without a positive
-// finite number in front (0, a negative number, letters, an empty text or
-// Cancel) leaves the thickness as it was.
+// The section's thickness in micrometres, "25" or "25 um".
 void ColourWindow::MenuMicroscopeThickness_Click() {
-  const QString prompt = QStringLiteral("Thickness of the section in micrometres (now %1)").arg(settings_.thicknessUm);
-  const double t = Val(platform_.InputBox(this, prompt, QStringLiteral("Thickness")).toStdString());
-  if (!(t > 0.0) || !std::isfinite(t)) return;
+  const std::optional<double> t = AskInRange(platform_, this, QStringLiteral("Thickness of the section in micrometres"),
+                                             QStringLiteral("Thickness"), ThicknessRange(), settings_.thicknessUm);
+  if (!t) return;
   ColourSettings next = settings_;
-  next.thicknessUm = t;
+  next.thicknessUm = *t;
   Change(next);
 }
 

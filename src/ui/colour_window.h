@@ -15,6 +15,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <utility>
 
 #include "optics/look_down.h"
 #include "render/colour_figure.h"
@@ -22,6 +23,7 @@
 #include "render/figure_inputs.h"
 #include "render/pixel_buffer.h"
 #include "render/stage_drag.h"
+#include "ui/kept_state.h"
 
 class QLabel;
 class QMenu;
@@ -49,6 +51,23 @@ class ColourWindow : public QMainWindow {
   // settings, at the figure's size; a hidden window is not drawn.
   void Draw();
 
+  // The operate window's fields have changed. A mineral loaded from the
+  // catalogue (draw) is drawn at once, so that the window never shows and
+  // names the mineral before; a field typed leaves the figure as drawn until
+  // the next drawing, with a caption that says it is out of date.
+  void FieldsChanged(bool draw);
+  bool OutOfDate() const { return outOfDate_; }
+
+  // What is kept between runs (kept_state.h), the window's own part: its
+  // settings, labels and size, the chart's opening and size.
+  KeptState Kept() const;
+  // Before the window first shows: the settings, labels and size kept.
+  void Restore(const KeptState& kept);
+  // Opens the chart window at a kept size (an invalid one: its own).
+  void OpenChart(QSize size);
+  // Called whenever a setting, the labels or the chart's opening change.
+  void SetStateChanged(std::function<void()> changed) { stateChanged_ = std::move(changed); }
+
   const ColourSettings& Settings() const { return settings_; }
   bool Labels() const { return labels_; }
   // The inputs the figure shown was drawn from.
@@ -65,8 +84,16 @@ class ColourWindow : public QMainWindow {
   MenuItem* MenuMicroscopeClose() const { return menuMicroscopeClose_; }
   MenuItem* MenuFileClose() const { return menuFileClose_; }
 
+  // Called when the user closes the window by its title bar (or the window
+  // manager's key for it): the window hides, as by "C&lose".
+  void SetClosed(std::function<void()> closed) { closed_ = std::move(closed); }
+
  protected:
   void hideEvent(QHideEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  // The arrow keys turn the stage by 1°, Page Up and Page Down by 10°: Right,
+  // Up and Page Up clockwise as seen, as a drag turns it.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void BuildMenus();
@@ -96,23 +123,28 @@ class ColourWindow : public QMainWindow {
   void DragStarted(QPointF at);
   void Dragged(QPointF at);
   void DragEnded(QPointF at);
+  // The stage set to a rotation as a drag's release sets it: the unknown's
+  // while an exercise runs, the operate window's scroll bar otherwise.
+  void TurnStageTo(int degrees);
+  int StageNow() const;
 
   void MenuMicroscopeThickness_Click();
   void MenuLightMonochromatic_Click();
   void MenuPlateWedge_Click();
   void MenuMicroscopeAnalyser_Click();
-  // The answer to a question for a number: nothing for Cancel, an empty text
-  // or one that does not start with a number.
-  std::optional<double> AskNumber(const QString& prompt, const QString& title);
   void MenuFileSave_Click();
   void MenuLookDown_Click(LookDown target);
   void MenuLookDiagonal_Click();
 
   Platform& platform_;
   ColourHost& host_;
+  std::function<void()> closed_;
+  std::function<void()> stateChanged_;
   Renderer renderer_;
   ColourSettings settings_;
   bool labels_ = true;
+  // The thickness the user set, kept while an exercise's unknown brings its own.
+  double keptThicknessUm_ = ColourSettings{}.thicknessUm;
 
   FigureView* figure_ = nullptr;
   WrappedLabel* caption_ = nullptr;
@@ -122,6 +154,7 @@ class ColourWindow : public QMainWindow {
   FigureInputs shown_;
   PixelBuffer bare_;
   int drawings_ = 0;
+  bool outOfDate_ = false;
   // Where the cursor is over the figure, in its 300 × 300 coordinates.
   std::optional<QPointF> cursor_;
   // While the figure is dragged: the stage as the drag has turned it.
@@ -151,6 +184,7 @@ class ColourWindow : public QMainWindow {
   std::array<MenuItem*, 5> menuLookDown_{};  // by LookDown
   MenuItem* menuLookDiagonal_ = nullptr;
   MenuItem* menuViewChart_ = nullptr;
+  MenuItem* menuHelp_ = nullptr;
   MenuItem* menuFileRotation_ = nullptr;
   QString rotationPath_;
   ChartWindow* chart_ = nullptr;  // owned as a child object, a window of its own

@@ -1,6 +1,7 @@
 // The colour window's figure: drawn at the square's device size, labelled,
 // read under the cursor, and turned by a drag.
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QStringList>
 #include <QTimer>
@@ -50,22 +51,28 @@ void ColourWindow::DrawAt(int side) {
   bare_ = side == full ? std::move(drawn) : EnlargedColourFigure(drawn, full);
   if (side != full) sharpen_->start();
   shown_ = in;
+  outOfDate_ = false;
   ++drawings_;
   Compose();
 }
 
 // The labels go over a copy of the bare figure, so that ticking them off
-// shows the figure as drawn without drawing it again.
+// shows the figure as drawn without drawing it again. They scale with the
+// figure as a saved file's do, keeping the proportions of a 300 px figure: at
+// the smallest window that is the device pixel ratio, and a figure filling a
+// projector's screen gets labels that can be read from the back of the room.
 void ColourWindow::Compose() {
   if (bare_.Width() == 0) return;
   PixelBuffer picture = bare_;
   if (exercise_->Unknown()) {
     ComposeUnknown(picture);
   } else if (labels_) {
-    const FigureOverlay overlay = BuildFigureOverlay(shown_, settings_, picture.Width(), figure_->devicePixelRatioF(),
-                                                     CatalogueNameOf(shown_.alpha, shown_.beta, shown_.gamma));
+    const FigureOverlay overlay =
+        BuildFigureOverlay(shown_, settings_, picture.Width(), FileLabelScale(picture.Width()),
+                           CatalogueNameOf(shown_.alpha, shown_.beta, shown_.gamma));
     PaintOverlay(picture, overlay);
     QStringList parts;
+    if (outOfDate_) parts << QStringLiteral("Out of date: the fields have changed since this was drawn");
     for (const std::string& part : overlay.caption) parts << QString::fromStdString(part);
     caption_->SetText(parts.join(QStringLiteral(" \u00B7 ")));
   }
@@ -80,6 +87,29 @@ void ColourWindow::ShowReadout() {
   ShowChart(readout);
 }
 
+namespace {
+
+// What the figure and its caption read of the fields; the stage's rotation
+// draws whenever it moves.
+bool SameFigure(const FigureInputs& a, const FigureInputs& b) {
+  return a.alpha == b.alpha && a.beta == b.beta && a.gamma == b.gamma && a.theta == b.theta && a.phi == b.phi &&
+         a.R == b.R && a.catalogueEntry == b.catalogueEntry;
+}
+
+}  // namespace
+
+void ColourWindow::FieldsChanged(bool draw) {
+  if (!isVisible() || bare_.Width() == 0 || exercise_->Unknown()) return;
+  const bool differs = !SameFigure(host_.Inputs(), shown_);
+  if (draw && differs) {
+    Draw();
+    return;
+  }
+  if (differs == outOfDate_) return;
+  outOfDate_ = differs;
+  Compose();
+}
+
 // A square of another size is drawn again at once, so that the figure stays
 // sharp while the window is resized. The first drawing is the program's, when
 // it shows the window.
@@ -87,10 +117,7 @@ void ColourWindow::SideChanged() {
   if (bare_.Width() != 0 && bare_.Width() != figure_->DeviceSide()) Draw();
 }
 
-void ColourWindow::DragStarted(QPointF at) {
-  const UnknownMineral* unknown = exercise_->Unknown();
-  drag_.emplace(unknown ? unknown->stageDegrees : host_.StageRotation(), at.x(), at.y());
-}
+void ColourWindow::DragStarted(QPointF at) { drag_.emplace(StageNow(), at.x(), at.y()); }
 
 // The figure follows each whole degree the drag turns the stage.
 void ColourWindow::Dragged(QPointF at) {
@@ -109,13 +136,50 @@ void ColourWindow::DragEnded(QPointF at) {
   const int rotation = drag_->MoveTo(at.x(), at.y());
   drag_.reset();
   dragRotation_.reset();
+  TurnStageTo(rotation);
+}
+
+void ColourWindow::TurnStageTo(int degrees) {
   if (exercise_->Unknown()) {
-    exercise_->TurnStage(rotation);
+    exercise_->TurnStage(degrees);
     return;
   }
   const int before = drawings_;
-  host_.SetStageRotation(rotation);
+  host_.SetStageRotation(degrees);
   if (drawings_ == before) Draw();
+}
+
+int ColourWindow::StageNow() const {
+  const UnknownMineral* unknown = exercise_->Unknown();
+  return unknown ? unknown->stageDegrees : host_.StageRotation();
+}
+
+void ColourWindow::keyPressEvent(QKeyEvent* event) {
+  int step = 0;
+  switch (event->key()) {
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+      step = 1;
+      break;
+    case Qt::Key_Left:
+    case Qt::Key_Down:
+      step = -1;
+      break;
+    case Qt::Key_PageUp:
+      step = 10;
+      break;
+    case Qt::Key_PageDown:
+      step = -10;
+      break;
+    default:
+      QMainWindow::keyPressEvent(event);
+      return;
+  }
+  if (drag_ || event->modifiers() != Qt::NoModifier) {
+    QMainWindow::keyPressEvent(event);
+    return;
+  }
+  TurnStageTo(((StageNow() + step) % 360 + 360) % 360);
 }
 
 // Hidden in the middle of a drag, the window ends it where the cursor was last.

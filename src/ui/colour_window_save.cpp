@@ -11,11 +11,14 @@
 #include "export/figure_file.h"
 #include "minerals/mineral_by_indices.h"
 #include "render/figure_overlay.h"
+#include "render/view_surface.h"
 #include "teaching/unknown_labels.h"
 #include "toolkit/platform.h"
 #include "ui/colour_window.h"
 #include "ui/exercise_controller.h"
 #include "ui/figure_view.h"
+#include "ui/save_target.h"
+#include "ui/white_surround.h"
 
 namespace miravel {
 
@@ -51,7 +54,9 @@ QString PathFor(const Platform::SaveChoice& choice) {
 
 // The file first, then its size in pixels (the window's own to begin with);
 // Cancel in either writes nothing. The figure is drawn afresh at that size,
-// its labels at the proportions of a 300 px figure. A failure, out of memory
+// its labels at the proportions of a 300 px figure, on white: the window's
+// grey round the field stays in the window. A path that is no file (a FIFO,
+// which would hold the window until read, a device) is refused. A failure, out of memory
 // for a large figure included, is told in a message box and the file as it
 // was is left alone.
 void ColourWindow::MenuFileSave_Click() {
@@ -62,6 +67,10 @@ void ColourWindow::MenuFileSave_Click() {
   const Platform::SaveChoice choice = platform_.SaveFileName(this, kSaveTitle, suggested, filters);
   if (choice.path.isEmpty()) return;
   const QString path = PathFor(choice);
+  if (const QString refusal = SaveTargetRefusal(path); !refusal.isEmpty()) {
+    platform_.ErrorBox(this, refusal, kSaveTitle);
+    return;
+  }
   const std::optional<int> size = platform_.InputNumber(
       this, QStringLiteral("Size of the figure in pixels (%1 to %2)").arg(kSmallestSize).arg(kLargestSize), kSaveTitle,
       std::clamp(figure_->DeviceSide(), kSmallestSize, kLargestSize), kSmallestSize, kLargestSize);
@@ -70,7 +79,8 @@ void ColourWindow::MenuFileSave_Click() {
 
   SaveResult result;
   try {
-    const PixelBuffer figure = renderer_(shown_, settings_, *size);
+    PixelBuffer figure = renderer_(shown_, settings_, *size);
+    WhitenSurround(figure, ViewSurface::kBackground);
     // An unknown's file names it no more than its window does.
     const FigureOverlay overlay = !labels_ ? FigureOverlay{}
                                   : exercise_->Unknown()

@@ -12,6 +12,7 @@
 #include "export/overlay_painter.h"
 #include "export/rotation_file.h"
 #include "minerals/mineral_by_indices.h"
+#include "render/figure_overlay.h"
 #include "teaching/unknown_labels.h"
 #include "teaching/unknown_mineral.h"
 #include "toolkit/menu_item.h"
@@ -21,6 +22,7 @@
 #include "ui/colour_window.h"
 #include "ui/exercise_controller.h"
 #include "ui/figure_view.h"
+#include "ui/save_target.h"
 #include "ui/wrapped_label.h"
 
 namespace miravel {
@@ -43,12 +45,16 @@ void ColourWindow::ToggleChart() {
     });
     chart_->setParent(this, chart_->windowFlags());
     connect(chart_->MenuFileClose(), &MenuItem::Click, this, [this] { ToggleChart(); });
-    chart_->SetClosed([this] { menuViewChart_->SetChecked(false); });
+    chart_->SetClosed([this] {
+      menuViewChart_->SetChecked(false);
+      if (stateChanged_) stateChanged_();
+    });
   }
   const bool open = !chart_->isVisible();
   menuViewChart_->SetChecked(open);
   chart_->setVisible(open);
   if (open) ShowReadout();
+  if (stateChanged_) stateChanged_();
 }
 
 void ColourWindow::ShowChart(const ColourReadout& readout) {
@@ -95,7 +101,7 @@ FigureInputs ColourWindow::SourceInputs() const {
 // by its number alone.
 void ColourWindow::ComposeUnknown(PixelBuffer& picture) {
   if (labels_)
-    PaintOverlay(picture, UnknownFigureOverlay(shown_, settings_, picture.Width(), figure_->devicePixelRatioF()));
+    PaintOverlay(picture, UnknownFigureOverlay(shown_, settings_, picture.Width(), FileLabelScale(picture.Width())));
   caption_->SetText(exercise_->Caption());
 }
 
@@ -111,13 +117,17 @@ void ColourWindow::MenuFileSaveRotation_Click() {
   if (choice.path.isEmpty()) return;
   QString path = choice.path;
   if (!path.endsWith(QLatin1String(".gif"), Qt::CaseInsensitive)) path += QLatin1String(".gif");
+  if (const QString refusal = SaveTargetRefusal(path); !refusal.isEmpty()) {
+    platform_.ErrorBox(this, refusal, title);
+    return;
+  }
   const std::optional<int> frames = platform_.InputNumber(
       this, QStringLiteral("Frames in one turn (%1 to %2)").arg(kMinRotationFrames).arg(kMaxRotationFrames), title,
       kDefaultRotationFrames, kMinRotationFrames, kMaxRotationFrames);
   if (!frames || *frames < kMinRotationFrames || *frames > kMaxRotationFrames) return;
   rotationPath_ = path;
   const int size = bare_.Width() > 0 ? bare_.Width() : figure_->DeviceSide();
-  const double scale = figure_->devicePixelRatioF();
+  const double scale = FileLabelScale(size);
   const bool unknown = exercise_->Unknown() != nullptr;
   const std::string name = CatalogueNameOf(shown_.alpha, shown_.beta, shown_.gamma);
   FrameLabels labelled;

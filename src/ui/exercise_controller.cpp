@@ -11,6 +11,7 @@
 #include "text/conversions.h"
 #include "toolkit/menu_item.h"
 #include "toolkit/platform.h"
+#include "ui/number_in_range.h"
 
 namespace miravel {
 
@@ -84,11 +85,20 @@ void ExerciseController::TurnStage(int degrees) {
 }
 
 // The exercise goes on after an answer: the student may look again and try
-// once more, or reveal it.
+// once more, or reveal it. An answer with no question answered scores nothing
+// and names nothing: one click on OK would otherwise give the unknown away.
 void ExerciseController::Answer() {
   if (!unknown_ || !ask_) return;
   const std::optional<ExerciseAnswer> answer = ask_(&owner_);
   if (!answer) return;
+  if (!answer->kind && !answer->sign && !answer->twoVDegrees && !answer->section) {
+    platform_.MsgBox(&owner_,
+                     QStringLiteral("No question answered, so nothing is scored and unknown %1 stays unknown.\n\n"
+                                    "Answer at least one question, or choose Reveal to see what it is.")
+                         .arg(number_),
+                     kAnswerTitle);
+    return;
+  }
   platform_.MsgBox(&owner_, ScoreText(ScoreAnswer(*unknown_, *answer), number_, *unknown_), kAnswerTitle);
 }
 
@@ -101,13 +111,12 @@ void ExerciseController::RevealUnknown() {
   if (reveal_) reveal_(revealed);
 }
 
-// A new seed starts its set from the first unknown; Cancel or a text that is
-// no whole number from 0 keeps the present one.
+// A new seed starts its set from the first unknown; Cancel keeps the present one.
 void ExerciseController::AskSeed() {
-  const QString text =
-      platform_.InputBox(&owner_, QStringLiteral("Seed of the unknowns (now %1)").arg(seed_), QStringLiteral("Seed"));
-  const std::optional<double> n = StrictNumber(text.trimmed().toStdString());
-  if (!n || !(*n >= 0.0 && *n <= 9007199254740992.0) || *n != std::floor(*n)) return;
+  const std::optional<double> n =
+      AskInRange(platform_, &owner_, QStringLiteral("Seed of the unknowns, the same for everyone who types it"),
+                 QStringLiteral("Seed"), SeedRange(), static_cast<double>(seed_));
+  if (!n) return;
   seed_ = static_cast<std::uint64_t>(*n);
   draw_ = UnknownDraw(seed_);
   number_ = 0;

@@ -34,10 +34,11 @@ Program::ColourRenderer Program::DefaultColourRenderer() {
       [](const FigureInputs& in, const ColourSettings& colour, int size) { return DrawColourFigure(in, colour, size); };
 }
 
-Program::Program(Platform& platform, Renderer renderer, ColourRenderer colourRenderer)
+Program::Program(Platform& platform, Renderer renderer, ColourRenderer colourRenderer, QString keptStatePath)
     : platform_(platform),
       renderer_(std::move(renderer)),
       colourRenderer_(std::move(colourRenderer)),
+      keptStatePath_(std::move(keptStatePath)),
       colourWindow_([this] { return CreateColourWindow(); }, [this](ColourWindow& colour) { Form4_Load(colour); }),
       dataWindow_([this] { return CreateDataWindow(); }, [](DataWindow& data) { data.Load(); }),
       viewWindow_([this] { return CreateViewWindow(); }, [this](ViewWindow& view) { Form2_Load(view); }),
@@ -48,6 +49,11 @@ void Program::Main() {
   imageQuality_ = 5;
   ArrangeWindows();
   operateWindow_->Check1()->SetValue(1);
+  if (keptStatePath_.isEmpty()) return;
+  const KeptState kept = ReadKeptState(keptStatePath_);
+  if (!kept.colourOpen) return;
+  ToggleColourWindow();
+  if (kept.chartOpen) colourWindow_->OpenChart(kept.chartSize);
 }
 
 void Program::ArrangeWindows() {
@@ -80,8 +86,16 @@ std::unique_ptr<OperateWindow> Program::CreateOperateWindow() {
   QObject::connect(f.MenuFileReplace(), &MenuItem::Click, &f, [this] { ArrangeWindows(); });
   QObject::connect(f.MenuFileExit(), &MenuItem::Click, &f, [this] { End(); });
   QObject::connect(&f, &OperateWindow::Unloading, &f, [this] { Form1_Unload(); });
-  QObject::connect(&f, &OperateWindow::MineralChosen, &f,
-                   [this](const MineralEntry& entry) { LoadMineral(entry, *operateWindow_, dataWindow_.Load()); });
+  QObject::connect(&f, &OperateWindow::MineralChosen, &f, [this](const MineralEntry& entry) {
+    LoadMineral(entry, *operateWindow_, dataWindow_.Load());
+    if (colourWindow_.IsLoaded()) colourWindow_->FieldsChanged(true);
+  });
+  // A field typed: the colour window tells when its figure no longer shows the fields.
+  for (int i = 0; i < 8; ++i) {
+    QObject::connect(f.Text1(i), &QLineEdit::textChanged, &f, [this] {
+      if (colourWindow_.IsLoaded()) colourWindow_->FieldsChanged(false);
+    });
+  }
   // While the box is dragged the colour window follows the rotation field that
   // the window's own Scroll handler has just written; the view window waits
   // for the Change at the end of the drag.
@@ -108,13 +122,19 @@ std::unique_ptr<DataWindow> Program::CreateDataWindow() {
 std::unique_ptr<ColourWindow> Program::CreateColourWindow() {
   auto colour = std::make_unique<ColourWindow>(platform_, static_cast<ColourHost&>(*this), colourRenderer_);
   ColourWindow& f = *colour;
-  RefuseUserClose(f);
-  // "&Close" hides the window as unticking "C&olour window" does.
+  // "&Close" hides the window as unticking "C&olour window" does; closed by
+  // its title bar, the window has hidden itself and the tick goes.
   for (MenuItem* close : {f.MenuMicroscopeClose(), f.MenuFileClose()}) {
     QObject::connect(close, &MenuItem::Click, &f, [this] {
       if (viewWindow_->MenuViewColour()->Checked()) ToggleColourWindow();
     });
   }
+  f.SetClosed([this] {
+    viewWindow_->MenuViewColour()->SetChecked(false);
+    Keep();
+  });
+  if (!keptStatePath_.isEmpty()) f.Restore(ReadKeptState(keptStatePath_));
+  f.SetStateChanged([this] { Keep(); });
   QObject::connect(&WatchFrame(f), &FrameWatch::MarginsChanged, &f, [this] { PlaceColourWindowAgainOnceFramed(); });
   f.Exercise().SetReveal([this](const UnknownMineral& u) { RevealUnknown(u); });
   return colour;
@@ -175,6 +195,7 @@ void Program::PlaceBesideView(ColourWindow& colour) {
 // operate window itself goes with the program.
 void Program::Form1_Unload() {
   if (ended_) return;
+  Keep();
   viewWindow_.Unload();
   dataWindow_.Unload();
   colourWindow_.Unload();
@@ -222,6 +243,7 @@ void Program::DrawFigure() {
 void Program::ToggleColourWindow() {
   ToggleWindow(*viewWindow_->MenuViewColour(), colourWindow_.Load());
   DrawColour();
+  Keep();
 }
 
 // Placed before its frame was known, the colour window is placed again with
@@ -247,7 +269,17 @@ void Program::EnterFields(const std::vector<FieldEntry>& entries) {
   if (!entries.empty()) operateWindow_->LeaveField(entries.back().field);
 }
 
+// The colour window's state as it stands, once it has been opened; a file
+// that cannot be written costs the next run its settings, nothing more.
+void Program::Keep() {
+  if (keptStatePath_.isEmpty() || !colourWindow_.IsLoaded()) return;
+  KeptState kept = colourWindow_->Kept();
+  kept.colourOpen = viewWindow_.IsLoaded() && viewWindow_->MenuViewColour()->Checked();
+  (void)WriteKeptState(keptStatePath_, kept);
+}
+
 void Program::End() {
+  if (!ended_) Keep();
   ended_ = true;
   platform_.End();
 }

@@ -36,10 +36,14 @@ class Program : private ColourHost {
   // Draws the colour figure: DrawColourFigure, unless a test watches.
   using ColourRenderer = ColourWindow::Renderer;
 
+  // keptStatePath: the file the colour window's state is kept in between
+  // runs (kept_state.h); empty keeps nothing.
   explicit Program(Platform& platform, Renderer renderer = DefaultRenderer(),
-                   ColourRenderer colourRenderer = DefaultColourRenderer());
+                   ColourRenderer colourRenderer = DefaultColourRenderer(), QString keptStatePath = {});
 
-  // Start-up: ImageQuality 5, the windows arranged and shown, "Use 2V" ticked.
+  // Start-up: ImageQuality 5, the windows arranged and shown, "Use 2V"
+  // ticked; then the colour window and its chart, if they were open when the
+  // program last ended, with the state they had.
   void Main();
   // Loads whichever window is not loaded, places all three and shows them.
   void ArrangeWindows();
@@ -75,6 +79,7 @@ class Program : private ColourHost {
   void PlaceColourWindowAgainOnceFramed();
   void DrawColour();
   void End();
+  void Keep();
 
   // The colour window's host.
   FigureInputs Inputs() const override;
@@ -85,6 +90,7 @@ class Program : private ColourHost {
   Platform& platform_;
   Renderer renderer_;
   ColourRenderer colourRenderer_;
+  QString keptStatePath_;
   std::int16_t imageQuality_ = 0;
   bool ended_ = false;
   // Where the last arrangement put the frames, in pixels.

@@ -80,7 +80,7 @@ std::optional<std::string> MonkeyUser::Perform(const Action& action) {
       failure = Popup(action);
       break;
     case ActionKind::Thickness:
-      platform_.answer = action.text;
+      platform_.typed = {action.text};
       failure = Choose("MenuMicroscopeThickness");
       break;
     case ActionKind::Turn:

@@ -20,6 +20,7 @@
 #include "toolkit/scroll_bar.h"
 #include "toolkit/text_box.h"
 #include "ui/figure_view.h"
+#include "ui/number_in_range.h"
 #include "ui/pixel_image.h"
 
 namespace miravel {
@@ -52,7 +53,7 @@ std::vector<std::string> CallsOf(const Action& action, bool colourShown) {
     case ActionKind::Image:
       return {"input"};
     case ActionKind::Thickness:
-      if (colourShown) return {"input"};
+      if (colourShown) return {"value"};
       return {};
     case ActionKind::Exit:
     case ActionKind::Close:
@@ -373,15 +374,14 @@ void ProgramWatch::CheckView() {
 
 // "C&olour window" on the shown view window flips the tick and the colour
 // window with it; the colour window's items change its settings while it
-// shows. A thickness answer counts only with a positive finite number in front.
+// shows. A thickness answer counts only as one number in the thickness's range.
 void ProgramWatch::ExpectColour(const Action& action) {
   if (action.kind == ActionKind::Popup && action.name == "MenuViewColour" && viewShownBefore_) {
     colourTicked_ = !colourTicked_;
   }
   if (!colourShownBefore_) return;
   if (action.kind == ActionKind::Thickness) {
-    const double t = Val(action.text.toStdString());
-    if (t > 0.0 && std::isfinite(t)) colour_.thicknessUm = t;
+    if (const std::optional<double> t = ReadInRange(action.text, ThicknessRange()).value) colour_.thicknessUm = *t;
     return;
   }
   if (action.kind != ActionKind::Menu) return;

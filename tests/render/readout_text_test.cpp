@@ -7,7 +7,7 @@
 namespace miravel {
 namespace {
 
-TEST(ReadoutText, ShowsEveryQuantityInThreeLines) {
+TEST(ReadoutText, ShowsEveryQuantityInFourLines) {
   ColourReadout r;
   r.inside = true;
   r.radiusDegrees = 23.44;
@@ -24,7 +24,8 @@ TEST(ReadoutText, ShowsEveryQuantityInThreeLines) {
   EXPECT_EQ(ReadoutText(r),
             "\u03C1 23.4\u00B0 az 135.1\u00B0 \u00B7 \u03B8 40.1\u00B0 \u03C6 359.9\u00B0\n"
             "n\u2032 1.54412 n\u2033 1.54738 \u0394 0.00326\n"
-            "\u0393 98 nm \u00B7 first-order grey \u00B7 slow 45.0\u00B0 from P");
+            "\u0393 98 nm \u00B7 first-order grey\n"
+            "slow 45.0\u00B0 from P");
 }
 
 TEST(ReadoutText, SaysWhenTheMineralHasNoDispersionData) {
@@ -33,8 +34,8 @@ TEST(ReadoutText, SaysWhenTheMineralHasNoDispersionData) {
   r.colourName = "first-order white";
   r.dispersion = "no dispersion data";
   const std::string text = ReadoutText(r);
-  EXPECT_EQ(text.substr(text.rfind('\n') + 1),
-            "\u0393 0 nm \u00B7 first-order white \u00B7 slow 0.0\u00B0 from P \u00B7 no dispersion data");
+  EXPECT_EQ(text.substr(text.rfind('\n') + 1), "no dispersion data");
+  EXPECT_NE(text.find("\nslow 0.0\u00B0 from P\n"), std::string::npos) << text;
 }
 
 TEST(ReadoutText, IsEmptyOutsideTheField) {

@@ -214,7 +214,7 @@ TEST_F(ColourFigureTest, TheReadoutFollowsTheCursorAsTheReadoutFunctionGivesIt) 
 
   // A new figure under a still cursor reads anew.
   const QString before = Colour().Readout().text();
-  platform.answer = QStringLiteral("60");
+  platform.typed = {QStringLiteral("60")};
   ColourItem("MenuMicroscopeThickness").trigger();
   EXPECT_NE(Colour().Readout().text(), before) << "twice the thickness, twice the retardation";
 
@@ -321,7 +321,7 @@ TEST_F(ColourFigureTest, ADragTooSlowForItsFramesDrawsThemSmallerAndSharpensAtRe
   // At rest, the same turned stage at full size.
   ASSERT_TRUE(QTest::qWaitFor([&] { return colourSizes.back() == full; }, 10000));
   PixelBuffer picture = DrawColourFigure(due, Colour().Settings(), full);
-  PaintOverlay(picture, BuildFigureOverlay(due, Colour().Settings(), full, Ratio(), "Quartz"));
+  PaintOverlay(picture, BuildFigureOverlay(due, Colour().Settings(), full, FileLabelScale(full), "Quartz"));
   EXPECT_EQ(Shown(), ImageOf(std::move(picture)));
 
   SendMouse(view, QEvent::MouseMove, pixel(60), Qt::NoButton, Qt::LeftButton);

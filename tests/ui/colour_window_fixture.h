@@ -107,7 +107,7 @@ class ColourWindowTest : public testing::Test {
   QImage Expected() {
     const int size = Colour().Figure().DeviceSide();
     PixelBuffer picture = Bare(size);
-    if (Colour().Labels()) PaintOverlay(picture, Labels(size, Colour().Figure().devicePixelRatioF()));
+    if (Colour().Labels()) PaintOverlay(picture, Labels(size, FileLabelScale(size)));
     return ImageOf(std::move(picture));
   }
   const QImage& Shown() { return Colour().Figure().Image(); }

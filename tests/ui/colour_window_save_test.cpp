@@ -2,6 +2,7 @@
 // figure with its labels written as PNG, SVG or PDF through the all-or-nothing
 // save, and a failure told in a message box with no file left behind.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
@@ -12,6 +13,8 @@
 #include <cmath>
 
 #include "colour_window_fixture.h"
+#include "render/view_surface.h"
+#include "ui/chart_window.h"
 
 namespace miravel {
 namespace {
@@ -37,9 +40,31 @@ class SaveFigureTest : public ColourWindowTest {
     QFile file(dir.filePath(name));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
   }
-  // What a file of that size holds: the figure drawn afresh at it, its labels
-  // at the proportions of a 300-pixel figure.
-  PixelBuffer FileFigure(int size) { return LabelledFigure(Bare(size), Labels(size, FileLabelScale(size))); }
+  // The figure drawn afresh at that size with white round the field: every
+  // pixel outside the field's circle and its outline is the window's grey in
+  // the drawing and white in the file; the inside is as drawn.
+  PixelBuffer WhiteBare(int size) {
+    PixelBuffer bare = Bare(size);
+    const double c = size / 2.0, r = FileLabelScale(size) * 150.0, rim = 2.0 * FileLabelScale(size);
+    int whitened = 0;
+    for (int j = 0; j < size; ++j) {
+      for (int i = 0; i < size; ++i) {
+        const double d = std::hypot(i + 0.5 - c, j + 0.5 - c);
+        if (d < r - rim) continue;
+        if (d > r + rim) {
+          EXPECT_EQ(bare.At(i, j), ViewSurface::kBackground) << i << "," << j;
+        }
+        if (bare.At(i, j) != ViewSurface::kBackground) continue;
+        bare.Row(j)[i] = 0xFFFFFFFFu;
+        ++whitened;
+      }
+    }
+    EXPECT_GT(whitened, size * size / 6) << "the corners";
+    return bare;
+  }
+  // What a file of that size holds: that figure, its labels at the
+  // proportions of a 300-pixel figure.
+  PixelBuffer FileFigure(int size) { return LabelledFigure(WhiteBare(size), Labels(size, FileLabelScale(size))); }
 
   QTemporaryDir dir;
 };
@@ -62,7 +87,8 @@ TEST_F(SaveFigureTest, WithoutLabelsThePngIsTheBareFigure) {
   Save(QStringLiteral("bare.png"), "PNG image (*.png)", 300);
   QImage saved;
   ASSERT_TRUE(saved.loadFromData(Read(QStringLiteral("bare.png")), "PNG"));
-  EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), ImageOf(Bare(300)));
+  EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), ImageOf(WhiteBare(300)));
+  EXPECT_EQ(Shown().pixel(0, 0), ViewSurface::kBackground) << "the window keeps its grey";
 }
 
 // A name without an extension takes the chosen filter's.
@@ -116,6 +142,8 @@ TEST_F(SaveFigureTest, APdfRendersToAPictureOfTheFigure) {
     }
   }
   EXPECT_LT(sum / count, 8.0) << "mean difference, levels";
+  for (const QPoint corner : {QPoint(3, 3), QPoint(396, 3), QPoint(3, 396), QPoint(396, 396)})
+    EXPECT_EQ(page.pixel(corner) & 0xFFFFFFu, 0xFFFFFFu) << "white round the field, not the window's grey";
 }
 
 TEST_F(SaveFigureTest, AFailedSaveIsToldAndLeavesNoFile) {
@@ -139,6 +167,43 @@ TEST_F(SaveFigureTest, CancelInEitherDialogWritesNothing) {
   ColourItem("MenuColourFileSave").trigger();
   EXPECT_EQ(platform.calls, std::vector<std::string>{"save"});
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+}
+
+// A FIFO without a reader would hold the window until something reads it: the
+// figure, its rotation and the chart are refused with a message instead, and
+// the FIFO is left as it was.
+TEST_F(SaveFigureTest, AFifoIsRefusedWithAMessageInsteadOfHangingTheWindow) {
+  const QString fifo = dir.filePath(QStringLiteral("pipe.png"));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  struct Target {
+    const char* item;
+    const char* filter;
+  };
+  for (const Target& target :
+       {Target{"MenuColourFileSave", "PNG image (*.png)"}, Target{"MenuColourFileRotation", "GIF animation (*.gif)"}}) {
+    platform.calls.clear();
+    const QString path = QString::fromLatin1(target.item) == QLatin1String("MenuColourFileRotation")
+                             ? dir.filePath(QStringLiteral("pipe.gif"))
+                             : fifo;
+    if (path != fifo) {
+      ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    }
+    platform.saveAs = {path, QString::fromLatin1(target.filter)};
+    platform.number = 300;
+    ColourItem(target.item).trigger();
+    EXPECT_EQ(platform.calls, (std::vector<std::string>{"save", "error"})) << target.item;
+    EXPECT_TRUE(platform.text.contains(QStringLiteral("FIFO"))) << platform.text.toStdString();
+    EXPECT_TRUE(platform.text.contains(path)) << "names the path";
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode)) << "left as it was";
+  }
+  ColourItem("MenuColourChart").trigger();
+  ASSERT_NE(Colour().Chart(), nullptr);
+  platform.calls.clear();
+  platform.saveAs = {fifo, QStringLiteral("PNG image (*.png)")};
+  ItemOf(*Colour().Chart(), "MenuChartFileSave").trigger();
+  EXPECT_EQ(platform.calls, (std::vector<std::string>{"save", "error"})) << "the chart";
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ class TeachingTest : public ColourWindowTest {
   }
   // The unknowns of a seed, as the window draws them.
   void SetSeed(const char* seed) {
-    platform.answer = QString::fromLatin1(seed);
+    platform.typed = {QString::fromLatin1(seed)};
     ColourItem("MenuExerciseSeed").trigger();
   }
   void NewUnknown() { ColourItem("MenuExerciseNew").trigger(); }
@@ -218,6 +218,24 @@ TEST_F(TeachingTest, AnUnknownNeverShowsItsNameOrIndices) {
     EXPECT_EQ(Operate().Text1(f)->text().toStdString(), operateBefore[static_cast<std::size_t>(f)]);
 }
 
+// The seed's box offers the seed in use and takes only a whole number from 0
+// to 2^53, telling each refusal in the box.
+TEST_F(TeachingTest, TheSeedBoxRefusesWhatIsNoWholeNumberInRange) {
+  SetSeed("7");
+  platform.typed = {QStringLiteral("-1"), QStringLiteral("1.5"), QStringLiteral("1e30"), QStringLiteral("abc"),
+                    QStringLiteral("42")};
+  ColourItem("MenuExerciseSeed").trigger();
+  EXPECT_EQ(platform.present, QStringLiteral("7"));
+  EXPECT_TRUE(platform.prompt.contains(QStringLiteral("0 to 9007199254740992"))) << platform.prompt.toStdString();
+  ASSERT_EQ(platform.refusals.size(), 4);
+  EXPECT_TRUE(platform.refusals[1].contains(QStringLiteral("not a whole number")));
+  EXPECT_EQ(Colour().Exercise().Seed(), 42u);
+  platform.typed = {QStringLiteral("1e16")};
+  ColourItem("MenuExerciseSeed").trigger();
+  EXPECT_EQ(platform.present, QStringLiteral("42"));
+  EXPECT_EQ(Colour().Exercise().Seed(), 42u) << "beyond 2^53, refused and cancelled";
+}
+
 TEST_F(TeachingTest, ASeedReproducesTheSet) {
   SetSeed("2024");
   std::vector<UnknownMineral> first;
@@ -286,6 +304,20 @@ TEST_F(TeachingTest, AnswersAreScoredAndTheTruthShown) {
     }
     EXPECT_NE(Colour().Exercise().Unknown(), nullptr) << "the exercise goes on";
   }
+  // OK with nothing answered scores nothing and names nothing.
+  Colour().Exercise().SetAskAnswer([](QWidget*) { return std::optional<ExerciseAnswer>(ExerciseAnswer{}); });
+  platform.calls.clear();
+  ColourItem("MenuExerciseAnswer").trigger();
+  ASSERT_EQ(platform.calls, std::vector<std::string>{"msgbox"});
+  EXPECT_FALSE(platform.text.contains(QStringLiteral(" right"))) << platform.text.toStdString();
+  EXPECT_TRUE(platform.text.contains(QStringLiteral("Reveal")));
+  const UnknownMineral& last = Unknown();
+  EXPECT_FALSE(platform.text.contains(QString::fromStdString(AnswerKeyLine(Colour().Exercise().Number(), last))));
+  if (last.entry) {
+    const QString name = QString::fromUtf8(last.entry->caption).remove(QLatin1Char('&'));
+    EXPECT_FALSE(platform.text.contains(name, Qt::CaseInsensitive)) << name.toStdString();
+  }
+  EXPECT_NE(Colour().Exercise().Unknown(), nullptr) << "the exercise goes on";
   // Cancel scores nothing.
   Colour().Exercise().SetAskAnswer([](QWidget*) { return std::optional<ExerciseAnswer>(); });
   platform.calls.clear();

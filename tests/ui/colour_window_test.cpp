@@ -111,28 +111,25 @@ TEST_F(ColourWindowTest, TheFigureStartsAt300By300BelowTheMenuBarAboveTheCaption
   EXPECT_EQ(figure.DeviceSide(), device) << "drawn at device pixels";
   EXPECT_EQ(Shown().size(), QSize(device, device));
   EXPECT_NE(Colour().minimumSize(), Colour().maximumSize()) << "a sizeable border";
-  EXPECT_FALSE(Colour().windowFlags() & Qt::WindowCloseButtonHint) << "no control box";
-  Colour().windowHandle()->close();
-  EXPECT_TRUE(Colour().isVisible()) << "the user cannot close it";
 
   const QImage painted = figure.grab(figure.Square()).toImage().convertToFormat(QImage::Format_RGB32);
   EXPECT_EQ(painted, Shown()) << "painted one to one";
   EXPECT_EQ(View().size(), QSize(300, 300)) << "the view window keeps its client area";
 }
 
-TEST_F(ColourWindowTest, TheMenusAsDesignedWithKeysOnlyForSaveAndCopy) {
+TEST_F(ColourWindowTest, TheMenusAsDesignedWithKeysOnlyForSaveCopyAndHelp) {
   OpenColourWindow();
   QStringList titles;
   for (const QAction* action : Colour().menuBar()->actions()) titles << action->text();
-  EXPECT_EQ(titles, (QStringList{"&File", "&Microscope", "&View", "&Exercise"}));
+  EXPECT_EQ(titles, (QStringList{"&File", "&Microscope", "&View", "&Exercise", "&Help"}));
   const auto menu = [&](const char* name) { return Describe(*Colour().findChild<QMenu*>(QString::fromLatin1(name))); };
   EXPECT_EQ(menu("MenuColourFile"),
             (std::vector<std::string>{"MenuColourFileSave &Save figure...", "MenuColourFileRotation Save &rotation...",
-                                      "MenuColourFileCopy &Copy figure", "-", "MenuColourFileClose &Close"}));
+                                      "MenuColourFileCopy &Copy figure", "-", "MenuColourFileClose C&lose"}));
   EXPECT_EQ(menu("MenuMicroscope"),
             (std::vector<std::string>{"MenuMicroscopeThickness &Thickness...", "MenuMicroscopeObjective &Objective >",
                                       "MenuMicroscopeLight &Light >", "MenuMicroscopePlate Accessory &plate >",
-                                      "MenuMicroscopeParallel &Parallel polars [ ]",
+                                      "MenuMicroscopeParallel Pa&rallel polars [ ]",
                                       "MenuMicroscopeAnalyser &Analyser angle...",
                                       "MenuMicroscopeCircular C&ircular polars [ ]",
                                       "MenuMicroscopeDispersion &Dispersion [x]", "-", "MenuMicroscopeClose &Close"}));
@@ -161,9 +158,10 @@ TEST_F(ColourWindowTest, TheMenusAsDesignedWithKeysOnlyForSaveAndCopy) {
                                       "MenuLookDiagonal &45\u00B0 position"}));
   for (const QAction* action : Colour().findChildren<QAction*>()) {
     const QString name = action->objectName();
-    const QKeySequence due = name == QLatin1String("MenuColourFileSave")   ? QKeySequence(QKeySequence::Save)
-                             : name == QLatin1String("MenuColourFileCopy") ? QKeySequence(QKeySequence::Copy)
-                                                                           : QKeySequence();
+    const QKeySequence due = name == QLatin1String("MenuColourFileSave")     ? QKeySequence(QKeySequence::Save)
+                             : name == QLatin1String("MenuColourFileCopy")   ? QKeySequence(QKeySequence::Copy)
+                             : name == QLatin1String("MenuColourHelpWindow") ? QKeySequence(QKeySequence::HelpContents)
+                                                                             : QKeySequence();
     EXPECT_EQ(action->shortcut(), due) << name.toStdString();
   }
 
@@ -293,44 +291,19 @@ TEST_F(ColourWindowTest, AHiddenColourWindowIsNotDrawnUntilShown) {
   EXPECT_EQ(Shown(), Expected());
 }
 
-struct ThicknessCase {
-  const char* answer;  // empty is also Cancel
-  double thickness;    // afterwards, from 30
-};
-
-constexpr ThicknessCase kThicknessCases[] = {
-    {"20", 20.0},  {"12.5", 12.5}, {" 45 um", 45.0}, {"0", 30.0},  {"-5", 30.0},
-    {"abc", 30.0}, {"", 30.0},     {"1e999", 30.0},  {"30", 30.0}, {"0.001", 0.001},
-};
-
-class ThicknessDialog : public ColourWindowTest, public testing::WithParamInterface<ThicknessCase> {};
-
-TEST_P(ThicknessDialog, TakesOnlyAPositiveFiniteNumber) {
-  const ThicknessCase& c = GetParam();
-  OpenColourWindow();
-  const int before = colourDrawings;
-  platform.answer = QString::fromLatin1(c.answer);
-  ColourItem("MenuMicroscopeThickness").trigger();
-  EXPECT_EQ(platform.calls, std::vector<std::string>{"input"});
-  EXPECT_EQ(platform.title, QStringLiteral("Thickness"));
-  EXPECT_TRUE(platform.prompt.contains(QStringLiteral("micrometres"))) << platform.prompt.toStdString();
-  EXPECT_TRUE(platform.prompt.contains(QStringLiteral("30"))) << "the present thickness";
-  EXPECT_EQ(Colour().Settings().thicknessUm, c.thickness);
-  EXPECT_EQ(colourDrawings, before + (c.thickness != 30.0 ? 1 : 0));
-  EXPECT_EQ(Shown(), Expected());
-}
-
-INSTANTIATE_TEST_SUITE_P(Answers, ThicknessDialog, testing::ValuesIn(kThicknessCases),
-                         [](const auto& info) { return TestName(info.param.answer); });
-
-// The microscope's settings asked for by a number: a valid answer sets and
-// draws, anything else (Cancel, empty, out of range, letters) leaves the
+// The microscope's settings asked for by a number, and the exercise's seed:
+// each box opens with the present value and states the range; every text out
+// of range or not a number is refused with a reason in the box, which stays
+// open; the first text taken sets and draws; Cancel (texts run out) keeps the
 // setting and the ticks as they were.
 struct AskedCase {
   const char* name;
   const char* item;
-  const char* answer;
   const char* title;
+  const char* present;  // the box's text at first
+  const char* range;    // stated in the prompt
+  std::vector<const char*> typed;
+  int refused;  // texts refused before one is taken or the box is cancelled
   bool (*holds)(const ColourSettings&);
   bool changes;
 };
@@ -338,33 +311,157 @@ struct AskedCase {
 bool IsDefault(const ColourSettings& c) { return c == ColourSettings{}; }
 
 const AskedCase kAskedCases[] = {
-    {"analyser_45", "MenuMicroscopeAnalyser", "45", "Analyser angle",
-     [](const ColourSettings& c) { return c.analyserDegrees == 45.0; }, true},
-    {"analyser_0_is_parallel", "MenuMicroscopeAnalyser", "0", "Analyser angle",
-     [](const ColourSettings& c) { return ParallelPolars(c); }, true},
-    {"analyser_181", "MenuMicroscopeAnalyser", "181", "Analyser angle", IsDefault, false},
-    {"analyser_letters", "MenuMicroscopeAnalyser", "up", "Analyser angle", IsDefault, false},
-    {"analyser_cancel", "MenuMicroscopeAnalyser", "", "Analyser angle", IsDefault, false},
-    {"monochromatic_486", "MenuLightMonochromatic", "486.1 nm", "Monochromatic light",
-     [](const ColourSettings& c) { return c.light == ColourSettings::Monochromatic && c.wavelengthNm == 486.1; }, true},
-    {"monochromatic_350", "MenuLightMonochromatic", "350", "Monochromatic light", IsDefault, false},
-    {"monochromatic_cancel", "MenuLightMonochromatic", "", "Monochromatic light", IsDefault, false},
-    {"wedge_830", "MenuPlateWedge", "830", "Quartz wedge",
-     [](const ColourSettings& c) { return c.plate == ColourSettings::Wedge && c.wedgeNm == 830.0; }, true},
-    {"wedge_3000", "MenuPlateWedge", "3000", "Quartz wedge", IsDefault, false},
-    {"wedge_negative", "MenuPlateWedge", "-1", "Quartz wedge", IsDefault, false},
+    {"thickness_20",
+     "MenuMicroscopeThickness",
+     "Thickness",
+     "30",
+     "0.1 to 10000 \u00B5m",
+     {"20"},
+     0,
+     [](const ColourSettings& c) { return c.thicknessUm == 20.0; },
+     true},
+    {"thickness_with_unit",
+     "MenuMicroscopeThickness",
+     "Thickness",
+     "30",
+     "0.1 to 10000 \u00B5m",
+     {" 45 um"},
+     0,
+     [](const ColourSettings& c) { return c.thicknessUm == 45.0; },
+     true},
+    {"thickness_ends",
+     "MenuMicroscopeThickness",
+     "Thickness",
+     "30",
+     "0.1 to 10000 \u00B5m",
+     {"0.1", "10000"},
+     0,
+     [](const ColourSettings& c) { return c.thicknessUm == 0.1; },
+     true},
+    {"thickness_refused_then_12_5",
+     "MenuMicroscopeThickness",
+     "Thickness",
+     "30",
+     "0.1 to 10000 \u00B5m",
+     {"", "abc", "0", "-5", "0.001", "1e6", "1e999", "nan", "10000.01", "12.5"},
+     9,
+     [](const ColourSettings& c) { return c.thicknessUm == 12.5; },
+     true},
+    {"thickness_refused_then_cancel",
+     "MenuMicroscopeThickness",
+     "Thickness",
+     "30",
+     "0.1 to 10000 \u00B5m",
+     {"1e6", "0.05"},
+     2,
+     IsDefault,
+     false},
+    {"thickness_cancel", "MenuMicroscopeThickness", "Thickness", "30", "0.1 to 10000 \u00B5m", {}, 0, IsDefault, false},
+    {"thickness_same",
+     "MenuMicroscopeThickness",
+     "Thickness",
+     "30",
+     "0.1 to 10000 \u00B5m",
+     {"30"},
+     0,
+     IsDefault,
+     false},
+    {"analyser_45",
+     "MenuMicroscopeAnalyser",
+     "Analyser angle",
+     "90",
+     "0 to 180\u00B0",
+     {"45"},
+     0,
+     [](const ColourSettings& c) { return c.analyserDegrees == 45.0; },
+     true},
+    {"analyser_0_is_parallel",
+     "MenuMicroscopeAnalyser",
+     "Analyser angle",
+     "90",
+     "0 to 180\u00B0",
+     {"0"},
+     0,
+     [](const ColourSettings& c) { return ParallelPolars(c); },
+     true},
+    {"analyser_refused",
+     "MenuMicroscopeAnalyser",
+     "Analyser angle",
+     "90",
+     "0 to 180\u00B0",
+     {"181", "-1", "up", "180.5"},
+     4,
+     IsDefault,
+     false},
+    {"analyser_cancel", "MenuMicroscopeAnalyser", "Analyser angle", "90", "0 to 180\u00B0", {}, 0, IsDefault, false},
+    {"monochromatic_486",
+     "MenuLightMonochromatic",
+     "Monochromatic light",
+     "550",
+     "400 to 700 nm",
+     {"486.1 nm"},
+     0,
+     [](const ColourSettings& c) { return c.light == ColourSettings::Monochromatic && c.wavelengthNm == 486.1; },
+     true},
+    {"monochromatic_refused",
+     "MenuLightMonochromatic",
+     "Monochromatic light",
+     "550",
+     "400 to 700 nm",
+     {"350", "800", "399.9", "700.1", "abc", ""},
+     6,
+     IsDefault,
+     false},
+    {"monochromatic_cancel",
+     "MenuLightMonochromatic",
+     "Monochromatic light",
+     "550",
+     "400 to 700 nm",
+     {},
+     0,
+     IsDefault,
+     false},
+    {"wedge_830",
+     "MenuPlateWedge",
+     "Quartz wedge",
+     "0",
+     "0 to 2240 nm",
+     {"830"},
+     0,
+     [](const ColourSettings& c) { return c.plate == ColourSettings::Wedge && c.wedgeNm == 830.0; },
+     true},
+    {"wedge_refused_then_2240",
+     "MenuPlateWedge",
+     "Quartz wedge",
+     "0",
+     "0 to 2240 nm",
+     {"3000", "-10", "-1", "2240"},
+     3,
+     [](const ColourSettings& c) { return c.plate == ColourSettings::Wedge && c.wedgeNm == 2240.0; },
+     true},
 };
 
 class AskedSetting : public ColourWindowTest, public testing::WithParamInterface<AskedCase> {};
 
-TEST_P(AskedSetting, TakesOnlyAValueInRange) {
+TEST_P(AskedSetting, OpensWithThePresentValueAndRefusesWhatIsOutOfRangeInTheBox) {
   const AskedCase& c = GetParam();
   OpenColourWindow();
   const int before = colourDrawings;
-  platform.answer = QString::fromLatin1(c.answer);
+  for (const char* text : c.typed) platform.typed.push_back(QString::fromUtf8(text));
   ColourItem(c.item).trigger();
-  EXPECT_EQ(platform.calls, std::vector<std::string>{"input"});
+  EXPECT_EQ(platform.calls, std::vector<std::string>{"value"}) << "one box, no message box after it";
   EXPECT_EQ(platform.title, QString::fromLatin1(c.title));
+  EXPECT_EQ(platform.present, QString::fromLatin1(c.present));
+  EXPECT_TRUE(platform.prompt.contains(QString::fromUtf8(c.range))) << platform.prompt.toStdString();
+  ASSERT_EQ(platform.refusals.size(), c.refused);
+  for (int i = 0; i < c.refused; ++i) {
+    const QString& refusal = platform.refusals[i];
+    EXPECT_TRUE(refusal.contains(QString::fromUtf8(c.range))) << refusal.toStdString() << " states the range";
+    const QString typed = QString::fromUtf8(c.typed[static_cast<std::size_t>(i)]).trimmed();
+    if (!typed.isEmpty()) {
+      EXPECT_TRUE(refusal.contains(typed)) << refusal.toStdString() << " names what was typed";
+    }
+  }
   EXPECT_TRUE(c.holds(Colour().Settings()));
   EXPECT_EQ(colourDrawings, before + (c.changes ? 1 : 0));
   EXPECT_EQ(Shown(), Expected());
@@ -377,6 +474,16 @@ TEST_P(AskedSetting, TakesOnlyAValueInRange) {
 
 INSTANTIATE_TEST_SUITE_P(Answers, AskedSetting, testing::ValuesIn(kAskedCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A second box offers what the first took.
+TEST_F(ColourWindowTest, TheThicknessBoxOffersTheThicknessTaken) {
+  OpenColourWindow();
+  platform.typed = {QStringLiteral("12.5")};
+  ColourItem("MenuMicroscopeThickness").trigger();
+  ColourItem("MenuMicroscopeThickness").trigger();
+  EXPECT_EQ(platform.present, QStringLiteral("12.5"));
+  EXPECT_EQ(Colour().Settings().thicknessUm, 12.5);
+}
 
 // The objective, circular polars and dispersion: each item sets, ticks and
 // draws; dispersion can be turned off only for a mineral with data.

@@ -30,8 +30,7 @@ TEST(LiveSide, FitsTheFrameBudgetBetweenTheSmallestAndTheFullSide) {
       {"a smallest square larger than the window", 250, 300, 250, 90.0, 250},
       {"a clock that did not move", 1000, 300, 1000, 0.0, 1000},
   };
-  for (const SideCase& c : cases)
-    EXPECT_EQ(LiveSide(c.full, c.smallest, c.lastSide, c.lastMs), c.side) << c.what;
+  for (const SideCase& c : cases) EXPECT_EQ(LiveSide(c.full, c.smallest, c.lastSide, c.lastMs), c.side) << c.what;
 }
 
 // The side found makes the drawing fit: its pixels at the last time per pixel
