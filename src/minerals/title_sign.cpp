@@ -41,7 +41,7 @@ std::string SignDisagreementNote(const MineralEntry& entry) {
   // A common noun inside the sentence.
   if (name.size() > 1 && name[0] >= 'A' && name[0] <= 'Z' && name[1] >= 'a' && name[1] <= 'z')
     name[0] = static_cast<char>(name[0] - 'A' + 'a');
-  return "these indices give " + SignWord(drawn) + "; " + name + " is optically " + SignWord(stated);
+  return "the indices give " + SignWord(drawn) + "; " + name + " is " + SignWord(stated);
 }
 
 std::string SignDisagreementNoteFor(float alpha, float beta, float gamma) {

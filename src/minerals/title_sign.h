@@ -20,7 +20,7 @@ char TitleSign(const MineralEntry& entry);
 char IndicesSign(const MineralEntry& entry);
 
 // One line wherever the two differ, for the caption, the readout and the
-// answer key: "these indices give (+); kyanite is optically (−)". Empty where
+// answer key: "the indices give (+); kyanite is (−)". Empty where
 // they agree or the title states no single sign. The catalogue's kyanite
 // (1.715 / 1.722 / 1.730) gives 2Vz 86.6°, so (+), while its title states
 // (−): the values stay as the catalogue gives them, and the figure says which

@@ -15,8 +15,7 @@ namespace miravel {
 //     when Z is the acute bisectrix, "2Vx 42.3° (−)" when X is; "uniaxial (+)"
 //     or "uniaxial (−)"; "isotropic"; "2V undefined" outside α ≤ β ≤ γ;
 //   - for a catalogue entry whose title states the other sign, the line
-//     SignDisagreementNote gives ("these indices give (+); kyanite is
-//     optically (−)");
+//     SignDisagreementNote gives ("the indices give (+); kyanite is (−)");
 //   - "φ …° θ …° rotation …°", to a tenth of a degree;
 //   - under a real objective "objective NA 0.85" or "oil objective NA 1.3
 //     (n 1.515)";

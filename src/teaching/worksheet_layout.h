@@ -51,9 +51,8 @@ std::string LightDescription(const ColourSettings& colour);
 // The line of the answer key for unknown number n: "3.  Biaxial (−), 2V
 // 34.2°, acute bisectrix: Muscovite", 2V to a tenth of a degree; a generated
 // crystal gives its indices; an entry whose title states the other sign than
-// its indices (kyanite) ends " · these indices give (+); kyanite is
-// optically (−)". The sign and 2V are those of the indices, which the figure
-// shows.
+// its indices (kyanite) ends " · the indices give (+); kyanite is (−)".
+// The sign and 2V are those of the indices, which the figure shows.
 std::string AnswerKeyLine(int number, const UnknownMineral& unknown);
 
 // The figure pages (kFiguresPerPage each, row by row), then the answer-key

@@ -53,11 +53,12 @@ void SetTip(QAction& item, const QString& tip) {
   item.setToolTip(QStringLiteral("<p>%1</p>").arg(tip.toHtmlEscaped()));
 }
 
-// The readout keeps the room of its lines (four, and a fifth for a note on
+// The readout keeps the room of its lines (four, a fifth for the catalogue's
+// other sign where its indices give another, and a sixth for a note on
 // dispersion) whether or not it shows, so that the figure does not jump as
 // the cursor crosses the field's edge; each line fits the smallest window's
 // width, and one longer still wraps.
-constexpr int kReadoutLines = 5;
+constexpr int kReadoutLines = 6;
 // A drag's frame drawn smaller than the window is drawn at full size when the
 // cursor has rested this long.
 constexpr int kSharpenAfterMs = 150;
@@ -277,33 +278,22 @@ void ColourWindow::BuildViewMenu() {
 
   QMenu& look = AddSubmenu(view, "MenuLookDown", "Look &down");
   // Each preset's status tip says what it aims at in the crystal frame the
-  // catalogue's indices are given in: X, Y, Z carry α, β, γ, and θ, φ are the
-  // direction's polar angle from Z and azimuth from X (look_down.h).
+  // catalogue's indices are given in (LookDownExplanation).
   struct Preset {
     LookDown target;
     const char* name;
     const char* caption;
-    const char* tip;
   };
   constexpr Preset kPresets[] = {
-      {LookDown::OpticAxis, "MenuLookOpticAxis", "&Optic axis",
-       "Looks down an optic axis: for a biaxial crystal the one in the XZ plane at Vz from Z (\u03C6 0\u00B0); "
-       "for a uniaxial one its only axis, Z when positive, X (\u03B8 90\u00B0) when negative"},
-      {LookDown::SecondOpticAxis, "MenuLookSecondAxis", "&Second optic axis",
-       "Looks down the other optic axis, at Vz from Z on the far side (\u03C6 180\u00B0): the indicatrix is "
-       "symmetric about Z, so the figure is the first axis's turned through 180\u00B0"},
-      {LookDown::AcuteBisectrix, "MenuLookAcute", "&Acute bisectrix",
-       "Looks down the bisectrix of the acute angle between the optic axes: Z for a positive crystal, X for a "
-       "negative one"},
-      {LookDown::ObtuseBisectrix, "MenuLookObtuse", "O&btuse bisectrix",
-       "Looks down the bisectrix of the obtuse angle between the optic axes: X for a positive crystal, Z for a "
-       "negative one"},
-      {LookDown::OpticNormal, "MenuLookNormal", "Optic &normal (flash figure)",
-       "Looks down Y, normal to the plane of the optic axes: the flash figure"},
+      {LookDown::OpticAxis, "MenuLookOpticAxis", "&Optic axis"},
+      {LookDown::SecondOpticAxis, "MenuLookSecondAxis", "&Second optic axis"},
+      {LookDown::AcuteBisectrix, "MenuLookAcute", "&Acute bisectrix"},
+      {LookDown::ObtuseBisectrix, "MenuLookObtuse", "O&btuse bisectrix"},
+      {LookDown::OpticNormal, "MenuLookNormal", "Optic &normal (flash figure)"},
   };
   for (const Preset& preset : kPresets) {
     MenuItem* item = AddMenuItem(look, preset.name, preset.caption);
-    SetTip(*item, QString::fromUtf8(preset.tip));
+    SetTip(*item, QString::fromUtf8(LookDownExplanation(preset.target)));
     menuLookDown_[static_cast<std::size_t>(preset.target)] = item;
     connect(item, &MenuItem::Click, this, [this, target = preset.target] { MenuLookDown_Click(target); });
   }

@@ -195,7 +195,7 @@ TEST(ColourReadout, NoSlowDirectionReadsAsADash) {
 // Kyanite's readout carries the caption's line on its sign; muscovite's none.
 TEST(ColourReadout, SaysWhereTheIndicesSignDiffersFromTheTitles) {
   EXPECT_EQ(ReadColourAt(Inputs(1.715f, 1.722f, 1.73f, 0.3f, 0.2f, 0.1f), {}, 150.0, 150.0).signNote,
-            "these indices give (+); kyanite is optically (−)");
+            "the indices give (+); kyanite is (−)");
   EXPECT_EQ(ReadColourAt(Inputs(1.563f, 1.596f, 1.601f, 0.3f, 0.2f, 0.1f), {}, 150.0, 150.0).signNote, "");
 }
 

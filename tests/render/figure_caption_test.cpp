@@ -123,7 +123,7 @@ TEST(FigureCaption, ObjectiveWedgeAnalyserDispersionAndActivity) {
 // sign. No other entry's indices contradict its title.
 TEST(FigureCaption, SaysWhereTheIndicesSignDiffersFromTheTitles) {
   EXPECT_LT(TwoVz(1.715, 1.722, 1.730), 90.0);
-  const std::string note = "these indices give (+); kyanite is optically (−)";
+  const std::string note = "the indices give (+); kyanite is (−)";
   for (const MineralEntry& e : MineralEntries()) {
     const std::string name(TitleName(e.title));
     const auto parts = FigureCaption(Inputs(e.alpha, e.beta, e.gamma), {}, name);

@@ -152,7 +152,7 @@ TEST(WorksheetLayout, KeySaysWhereTheIndicesSignDiffersFromTheTitles) {
     const std::string line = AnswerKeyLine(1, u);
     if (std::string(e.menuName) == "MenuKyanite") {
       EXPECT_EQ(line.rfind("1.  Biaxial (+), 2V 86.6°, optic axis: Kyanite", 0), 0u) << line;
-      EXPECT_NE(line.find(" · these indices give (+); kyanite is optically (−)"), std::string::npos) << line;
+      EXPECT_NE(line.find(" · the indices give (+); kyanite is (−)"), std::string::npos) << line;
     } else {
       EXPECT_EQ(line.find("these indices"), std::string::npos) << line;
     }

@@ -133,11 +133,11 @@ TEST_F(KeysTest, TheHelpTellsTheMenusTheConventionsAndTheSources) {
 
 TEST_F(KeysTest, EveryLookDownItemSaysWhatItAimsAt) {
   OpenColourWindow();
-  const std::pair<const char*, const char*> tips[] = {{"MenuLookOpticAxis", "X (\u03B8 90\u00B0) when negative"},
+  const std::pair<const char*, const char*> tips[] = {{"MenuLookOpticAxis", "calcite's axis lies at \u03B8 90\u00B0"},
                                                       {"MenuLookSecondAxis", "\u03C6 180\u00B0"},
-                                                      {"MenuLookAcute", "Z for a positive crystal"},
-                                                      {"MenuLookObtuse", "X for a positive crystal"},
-                                                      {"MenuLookNormal", "Looks down Y"},
+                                                      {"MenuLookAcute", "Z (\u03B8 0\u00B0) when 2Vz \u2264 90\u00B0"},
+                                                      {"MenuLookObtuse", "X (\u03B8 90\u00B0, \u03C6 0\u00B0) when 2Vz"},
+                                                      {"MenuLookNormal", "Looks along Y"},
                                                       {"MenuLookDiagonal", "NE\u2013SW"}};
   for (const auto& [name, words] : tips) {
     EXPECT_TRUE(ColourItem(name).statusTip().contains(QString::fromUtf8(words))) << name;
@@ -161,25 +161,34 @@ TEST_F(KeysTest, TheFigureStaysPutWhenTheLabelsGoOff) {
 }
 
 // At the smallest window every line of the readout fits in the status bar,
-// wherever the cursor is: quartz, and a thick section of a strongly
-// birefringent crystal without dispersion data, whose lines are the longest.
+// wherever the cursor is: quartz, a thick section of a strongly birefringent
+// crystal without dispersion data, whose numbers are the longest, and kyanite,
+// whose readout adds that its indices give the other sign.
 TEST_F(KeysTest, EveryLineOfTheReadoutFitsAtTheSmallestWindow) {
   OpenColourWindow();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&Colour()));
   QLabel& readout = Colour().Readout();
   const QRect room = readout.contentsRect();
   const QFontMetrics metrics = readout.fontMetrics();
-  EXPECT_GE(room.height(), 5 * metrics.lineSpacing()) << "five lines' room";
+  EXPECT_GE(room.height(), 6 * metrics.lineSpacing()) << "six lines' room";
   EXPECT_TRUE(Colour().rect().contains(QRect(readout.mapTo(&Colour(), QPoint()), readout.size())));
   const int n = Colour().Figure().DeviceSide();
-  for (const bool thick : {false, true}) {
-    if (thick) {
+  for (const int crystal : {0, 1, 2}) {
+    if (crystal == 1) {
       SetField(kAlphaField, "1.486");
       SetField(kBetaField, "1.658");
       SetField(kGammaField, "1.6585");
       Operate().DrawFigure();
       platform.typed = {QStringLiteral("10000")};
       ColourItem("MenuMicroscopeThickness").trigger();
+    }
+    if (crystal == 2) {
+      SetField(kAlphaField, "1.715");
+      SetField(kBetaField, "1.722");
+      SetField(kGammaField, "1.73");
+      Operate().DrawFigure();
+      Hover(Colour().Figure(), QPointF(n / 2.0, n / 2.0));
+      EXPECT_TRUE(readout.text().contains(QStringLiteral("kyanite is"))) << readout.text().toStdString();
     }
     int lines = 0;
     for (int j = 1; j < 10; ++j) {
