@@ -14,7 +14,8 @@
 //                marker, bit 7 the catalogue's names left out (an exercise)
 //   bytes 5–6    the wavelength 400 + 300·v/65535 nm and the wedge 2240·v/65535 nm
 //   bytes 7–8    the analyser: ((v + 18000) mod 36001)/200 degrees
-//   bytes 9–16   the thickness, µm: the bits of a double exclusive-or 30's
+//   bytes 9–16   the thickness, µm: the bits of a double exclusive-or 30's, as
+//                every caller holds it positive and finite (others read as 30)
 //   bytes 17–24  the current mineral's birefringence: the bits of a double
 //   bytes 25–32  the marker's retardation, nm: the bits of a double
 //   bytes 33–36  a cursor point (x, y) in pixels: int16 each, and the label
@@ -144,6 +145,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   colour.analyserDegrees = ((word(7) + 18000u) % 36001u) / 200.0;
   colour.thicknessUm =
       std::bit_cast<double>(std::bit_cast<std::uint64_t>(DoubleAt(data, size, 9)) ^ std::bit_cast<std::uint64_t>(30.0));
+  if (!(colour.thicknessUm > 0.0 && std::isfinite(colour.thicknessUm))) colour.thicknessUm = 30.0;
 
   std::vector<ChartMineral> minerals = CatalogueChartMinerals();
   if ((flags & 0x80u) != 0)
