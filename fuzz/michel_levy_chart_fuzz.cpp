@@ -16,7 +16,9 @@
 //   bytes 7–8    the analyser: ((v + 18000) mod 36001)/200 degrees
 //   bytes 9–16   the thickness, µm: the bits of a double exclusive-or 30's, as
 //                every caller holds it positive and finite (others read as 30)
-//   bytes 17–24  the current mineral's birefringence: the bits of a double
+//   bytes 17–24  the current mineral's α and γ: the bits of two singles, its
+//                birefringence double γ − double α as the colour window gives
+//                it, so any that two single-precision indices make
 //   bytes 25–32  the marker's retardation, nm: the bits of a double
 //   bytes 33–36  a cursor point (x, y) in pixels: int16 each, and the label
 //                scale 1 + byte 37 / 64
@@ -153,7 +155,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::optional<ChartMineral> current;
   if ((flags & 0x20u) != 0) {
     current = ChartMineral{};
-    current->birefringence = DoubleAt(data, size, 17);
+    const std::uint64_t indices = std::bit_cast<std::uint64_t>(DoubleAt(data, size, 17));
+    const float alpha = std::bit_cast<float>(static_cast<std::uint32_t>(indices));
+    const float gamma = std::bit_cast<float>(static_cast<std::uint32_t>(indices >> 32));
+    current->birefringence = double{gamma} - double{alpha};
     if (size > 38) current->name.assign(reinterpret_cast<const char*>(data) + 38, size - 38);
   }
   std::optional<double> marker;
