@@ -2,7 +2,8 @@
 // compiler's build runs the committed corpus as an ordinary test: every file
 // named on the command line and every file under the directories named there,
 // in name order. Each input is handed over in a heap block of its exact size,
-// as libFuzzer does, so that the sanitizers see reads past its end.
+// as libFuzzer does, so that the sanitizers see reads past its end; and, as
+// libFuzzer does, LLVMFuzzerInitialize runs once before the first.
 
 #include <algorithm>
 #include <cstdio>
@@ -51,6 +52,7 @@ int main(int argc, char** argv) {
     inputs.insert(inputs.end(), found.begin(), found.end());
   }
   std::sort(inputs.begin(), inputs.end());
+  LLVMFuzzerInitialize(&argc, &argv);
   for (const fs::path& path : inputs) {
     const std::vector<char> bytes = ReadBytes(path);
     const auto exact = std::make_unique<std::uint8_t[]>(bytes.size());

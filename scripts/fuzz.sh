@@ -5,10 +5,13 @@
 #
 #   scripts/fuzz.sh [SECONDS]   seconds per target (default $MIRAVEL_FUZZ_SECONDS or 60)
 #
-# MIRAVEL_FUZZ_BUILD_DIR builds elsewhere than build/fuzz. Inputs that crash,
-# leak or time out are kept in <build>/fuzz-artifacts; new corpus entries found
-# on the way are discarded (minimise worthwhile ones with -minimize_crash=1 or
-# -merge=1 and add them to fuzz/corpus by hand). Exits non-zero when any
+# MIRAVEL_FUZZ_BUILD_DIR builds elsewhere than build/fuzz, MIRAVEL_FUZZ_JOBS
+# sets the build's parallel jobs (4). Every target draws on one thread and runs
+# in one process, so the run takes the same time on 2 cores as on 15. Inputs
+# that crash, leak or time out are kept in <build>/fuzz-artifacts; new corpus
+# entries found on the way are discarded (minimise worthwhile ones with
+# -minimize_crash=1 or -merge=1 and add them to fuzz/corpus by hand). Prints
+# each target's executions and executions a second; exits non-zero when any
 # target failed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -17,7 +20,7 @@ bash scripts/setup.sh clang libclang-rt-14-dev
 
 build=${MIRAVEL_FUZZ_BUILD_DIR:-build/fuzz}
 cmake --preset fuzz -B "$build" >/dev/null
-cmake --build "$build" --target fuzz_targets
+cmake --build "$build" --target fuzz_targets -j "${MIRAVEL_FUZZ_JOBS:-4}"
 
 artifacts="$build/fuzz-artifacts"
 mkdir -p "$artifacts"
@@ -25,32 +28,38 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/tests/lsan_suppressions.txt}
 
+# A single input takes milliseconds; the first one, which also builds the
+# tables and loads the fonts, well under a second on one idle core. The
+# timeout leaves room for a machine many times busier than that.
+timeout=60
 total=0
 failed=()
 report=()
 for target in "$build"/fuzz/*_fuzz; do
   name=$(basename "$target" _fuzz)
   cp -r "fuzz/corpus/$name" "$scratch/$name"
-  options=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1
+  options=(-max_total_time="$seconds" -timeout="$timeout" -rss_limit_mb=2048 -print_final_stats=1
     -artifact_prefix="$artifacts/$name-")
   [ -f "fuzz/$name.dict" ] && options+=(-dict="fuzz/$name.dict")
   echo "== $name: ${seconds} s"
   status=0
   "$target" "${options[@]}" "$scratch/$name" >"$scratch/$name.log" 2>&1 || status=$?
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$scratch/$name.log" | tail -n 1)
+  rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$scratch/$name.log" | tail -n 1)
   if [ "$status" -ne 0 ]; then
     failed+=("$name")
     tail -n 60 "$scratch/$name.log"
     echo "!! $name failed (exit $status); the input is in $artifacts/"
   fi
-  report+=("$(printf '%-14s %12s executions' "$name" "${runs:-?}")")
+  report+=("$(printf '%-18s %12s executions %8s exec/s' "$name" "${runs:-?}" "${rate:-?}")")
   total=$((total + ${runs:-0}))
 done
 
 echo "== executions"
 printf '%s\n' "${report[@]}"
-printf '%-14s %12s executions\n' total "$total"
+printf '%-18s %12s executions\n' total "$total"
 if [ ${#failed[@]} -gt 0 ]; then
   echo "failed: ${failed[*]}"
   exit 1
