@@ -30,6 +30,7 @@
 #include "render/colour_readout.h"
 #include "render/figure_inputs.h"
 #include "render/figure_overlay.h"
+#include "render/readout_text.h"
 #include "render/view_surface.h"
 
 namespace miravel::fuzz {
@@ -143,14 +144,20 @@ void CheckReadout(const FigureInputs& in, const ColourInput& input) {
     // On the field's edge; or a thickness no caller gives, whose retardation
     // may well be no number.
     if (!r.inside || !(input.colour.thicknessUm > 0.0 && std::isfinite(input.colour.thicknessUm))) continue;
-    const double numbers[] = {r.radiusDegrees, r.azimuthDegrees, r.thetaDegrees,
-                              r.phiDegrees,    r.nFast,          r.nSlow,
-                              r.birefringence, r.retardationNm,  r.slowToPolariserDegrees};
-    for (std::size_t k = 0; k < std::size(numbers); ++k)
-      MIRAVEL_FUZZ_CHECK(Finite(numbers[k]), "readout number %zu at (%g, %g) is NaN", k, p.x, p.y);
+    // The angles of the point are always numbers; the indices, retardation
+    // and slow direction may be none (an index of 0, indices out of order),
+    // which the texts write as a dash, never as "nan".
+    const double angles[] = {r.radiusDegrees, r.azimuthDegrees, r.thetaDegrees, r.phiDegrees};
+    for (std::size_t k = 0; k < std::size(angles); ++k)
+      MIRAVEL_FUZZ_CHECK(Finite(angles[k]), "readout angle %zu at (%g, %g) is NaN", k, p.x, p.y);
+    for (const std::string& text : {ReadoutText(r), UnknownReadoutText(r)})
+      MIRAVEL_FUZZ_CHECK(text.find("nan") == std::string::npos && text.find("inf") == std::string::npos,
+                         "readout text at (%g, %g) holds no number: %s", p.x, p.y, text.c_str());
+    const bool slowIsAngle =
+        std::isnan(r.slowToPolariserDegrees) || (r.slowToPolariserDegrees >= 0.0 && r.slowToPolariserDegrees < 180.0);
     MIRAVEL_FUZZ_CHECK(r.azimuthDegrees >= 0.0 && r.azimuthDegrees < 360.0 && r.phiDegrees >= 0.0 &&
-                           r.phiDegrees < 360.0 && r.thetaDegrees >= 0.0 && r.thetaDegrees <= 180.0 &&
-                           r.slowToPolariserDegrees >= 0.0 && r.slowToPolariserDegrees < 180.0 && r.order >= 0,
+                           r.phiDegrees < 360.0 && r.thetaDegrees >= 0.0 && r.thetaDegrees <= 180.0 && slowIsAngle &&
+                           r.order >= 0,
                        "readout at (%g, %g) out of range: azimuth %g theta %g phi %g slow %g order %d", p.x, p.y,
                        r.azimuthDegrees, r.thetaDegrees, r.phiDegrees, r.slowToPolariserDegrees, r.order);
     MIRAVEL_FUZZ_CHECK(!r.colourName.empty(), "readout at (%g, %g) names no colour", p.x, p.y);

@@ -1,6 +1,6 @@
 #pragma once
 // The colour figure's readout under the cursor as the status bar shows it:
-// three short lines, so that it fits the narrowest window, and nothing outside
+// short lines, so that they fit the narrowest window, and nothing outside
 // the field.
 
 #include <string>
@@ -12,9 +12,10 @@ namespace miravel {
 // "ρ 23.4° az 135.0° · θ 40.1° φ 12.0°"
 // "n′ 1.54412 n″ 1.54738 Δ 0.00326"
 // "Γ 98 nm · first-order grey"
-// "slow 45.0° from P", then "no dispersion data" on a line of its own where
-// the readout says so.
-// Empty when the readout is blank (outside the field).
+// "slow 45.0° from P", then the catalogue's sign note and "no dispersion
+// data", each on a line of its own, where the readout has them. A number the
+// optics leave undefined reads "—". Empty when the readout is blank (outside
+// the field).
 std::string ReadoutText(const ColourReadout& readout);
 
 // While an exercise runs, what a student may measure and nothing that gives
