@@ -6,7 +6,7 @@
 #   scripts/fuzz.sh [SECONDS]   seconds per target (default $MIRAVEL_FUZZ_SECONDS or 60)
 #
 # MIRAVEL_FUZZ_BUILD_DIR builds elsewhere than build/fuzz, MIRAVEL_FUZZ_JOBS
-# sets the build's parallel jobs (4). Every target draws on one thread and runs
+# sets the build's parallel jobs (as many as the machine has cores). Every target draws on one thread and runs
 # in one process, so the run takes the same time on 2 cores as on 15. Inputs
 # that crash, leak or time out are kept in <build>/fuzz-artifacts; new corpus
 # entries found on the way are discarded (minimise worthwhile ones with
@@ -20,7 +20,7 @@ bash scripts/setup.sh clang libclang-rt-14-dev
 
 build=${MIRAVEL_FUZZ_BUILD_DIR:-build/fuzz}
 cmake --preset fuzz -B "$build" >/dev/null
-cmake --build "$build" --target fuzz_targets -j "${MIRAVEL_FUZZ_JOBS:-4}"
+cmake --build "$build" --target fuzz_targets -j "${MIRAVEL_FUZZ_JOBS:-$(nproc)}"
 
 artifacts="$build/fuzz-artifacts"
 mkdir -p "$artifacts"
