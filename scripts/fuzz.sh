@@ -6,11 +6,12 @@
 #   scripts/fuzz.sh [SECONDS]   seconds per target (default $MIRAVEL_FUZZ_SECONDS or 60)
 #
 # MIRAVEL_FUZZ_BUILD_DIR builds elsewhere than build/fuzz, MIRAVEL_FUZZ_JOBS
-# sets the build's parallel jobs (as many as the machine has cores). Every target draws on one thread and runs
-# in one process, so the run takes the same time on 2 cores as on 15. Inputs
-# that crash, leak or time out are kept in <build>/fuzz-artifacts; new corpus
-# entries found on the way are discarded (minimise worthwhile ones with
-# -minimize_crash=1 or -merge=1 and add them to fuzz/corpus by hand). Prints
+# sets the build's parallel jobs (as many as the machine has cores). Every
+# target draws on one thread and runs in one process, so the run takes the
+# same time on 2 cores as on 15. Inputs that crash, leak or time out are kept
+# in <build>/fuzz-artifacts; new corpus entries found on the way are discarded
+# (minimise worthwhile ones with -minimize_crash=1 or -merge=1 and add them to
+# fuzz/corpus by hand). Prints
 # each target's executions and executions a second; exits non-zero when any
 # target failed.
 set -euo pipefail
