@@ -11,6 +11,7 @@
 #include "render/colour_ranges.h"
 #include "text/conversions.h"
 #include "tools/render/colour_names.h"
+#include "tools/render/one_line.h"
 
 namespace miravel {
 
@@ -432,7 +433,9 @@ std::string RenderUsage() {
   return usage;
 }
 
-std::optional<RenderOptions> ParseRenderOptions(const std::vector<std::string>& args, std::string& error) {
+namespace {
+
+std::optional<RenderOptions> ParseArguments(const std::vector<std::string>& args, std::string& error) {
   RenderOptions o;
   std::string colourOnly;  // the first option that only a colour figure takes
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -505,6 +508,15 @@ std::optional<RenderOptions> ParseRenderOptions(const std::vector<std::string>& 
     return std::nullopt;
   }
   return o;
+}
+
+}  // namespace
+
+std::optional<RenderOptions> ParseRenderOptions(const std::vector<std::string>& args, std::string& error) {
+  std::optional<RenderOptions> options = ParseArguments(args, error);
+  // The message echoes what was typed: one line, its control characters shown.
+  if (!options) error = OneLine(error);
+  return options;
 }
 
 }  // namespace miravel
