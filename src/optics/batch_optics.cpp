@@ -5,8 +5,8 @@
 #include <stdexcept>
 
 #include "optics/optics_lanes.h"
-#include "optics/wave_lanes.h"
 #include "optics/vibration.h"
+#include "optics/wave_lanes.h"
 
 namespace miravel {
 
@@ -21,14 +21,15 @@ constexpr std::size_t kChunk = 64;
 struct KernelSets {
   const lanes::Kernels* optics;
   const lanes::WaveKernels* waves;
+  const lanes::SpectrumKernels* spectrum;
 };
 KernelSets KernelsAt(SimdLevel level) {
   if (!SimdLevelAvailable(level)) level = BestSimdLevel();
 #ifdef MIRAVEL_HAVE_LANES
-  if (level == SimdLevel::Avx2) return {&lanes::kAvx2Kernels, &lanes::kAvx2WaveKernels};
-  if (level == SimdLevel::Sse2) return {&lanes::kSse2Kernels, &lanes::kSse2WaveKernels};
+  if (level == SimdLevel::Avx2) return {&lanes::kAvx2Kernels, &lanes::kAvx2WaveKernels, &lanes::kAvx2SpectrumKernels};
+  if (level == SimdLevel::Sse2) return {&lanes::kSse2Kernels, &lanes::kSse2WaveKernels, &lanes::kSse2SpectrumKernels};
 #endif
-  return {nullptr, nullptr};
+  return {nullptr, nullptr, nullptr};
 }
 const lanes::Kernels* KernelsFor(SimdLevel level) { return KernelsAt(level).optics; }
 
@@ -201,10 +202,26 @@ void StereographicWaves(std::span<const double> x, double y, float R, const View
                    near.empty() ? nullptr : nearSlow.data(), waves.data(), general.data());
     for (std::size_t i = 0; i < count; ++i) {
       const lanes::WavePoint& w = waves[i];
-      out[begin + i] = {w.retardationNm, {w.slowU, w.slowV}, w.anisotropyA, w.anisotropyC, w.fast, w.slow, w.cosR,
-                        general[i]};
+      out[begin + i] = {w.retardationNm, {w.slowU, w.slowV}, w.anisotropyA, w.anisotropyC, w.fast, w.slow,
+                        w.cosR,          general[i]};
     }
   });
+}
+
+bool SpectrumSums(const lanes::SpectrumPlan& plan, std::span<const lanes::SpectrumValues> values,
+                  std::span<LinearRgb> out, SimdLevel level) {
+  const std::size_t n = out.size();
+  RequireSizes(values.size() == n);
+  if (plan.nodes < 1 || plan.nodes > lanes::kMaxSpectrumNodes)
+    throw std::invalid_argument("a spectrum without nodes or with more than one per line");
+  const lanes::SpectrumKernels* kernels = KernelsAt(level).spectrum;
+  if (kernels == nullptr) return false;
+  std::array<double, 3 * kChunk> rgb{};
+  InChunks(n, [&](std::size_t begin, std::size_t count) {
+    kernels->sums(count, plan, &values[begin], rgb.data());
+    for (std::size_t i = 0; i < count; ++i) out[begin + i] = {rgb[3 * i], rgb[3 * i + 1], rgb[3 * i + 2]};
+  });
+  return true;
 }
 
 }  // namespace miravel

@@ -179,10 +179,8 @@ inline void CosSinOfTurns(double turns, double& c, double& s) {
 // What the spectrum's sum takes from each node: the retardation and the
 // section's anisotropy, and the middle node's path (it changes with λ only as
 // the square of the small index differences), which the rotation takes.
-struct NodeValues {
-  std::array<double, kSpectralSamples> G{}, A{}, C{};
-  double cosR = 1.0;
-};
+using NodeValues = lanes::SpectrumValues;
+static_assert(lanes::kMaxSpectrumNodes == kSpectralSamples);
 
 NodeValues NodeValuesAt(const ColourPointSetup& setup, double x, double y) {
   const ScreenFrame stereographic = StereographicFrame(setup, x, y);
@@ -284,6 +282,19 @@ LinearRgb SpectralColour(const ColourPointSetup& setup, double x, double y) {
   return SpectralColourOf(setup, NodeValuesAt(setup, x, y));
 }
 
+// The spectrum's sum as the lanes take it.
+lanes::SpectrumPlan PlanOf(const ColourPointSetup& setup) {
+  lanes::SpectrumPlan plan;
+  plan.lines = setup.spectrumLines.size();
+  plan.nodes = setup.nodes.size();
+  plan.line = setup.spectrumLines.data();
+  plan.active = !setup.rotationPerUm.empty();
+  plan.white = setup.white;
+  plan.whiteEndNm = kWhiteTableEndNm;
+  plan.thicknessUm = setup.thicknessUm;
+  return plan;
+}
+
 // The spectrum's sum for the points of a row, their nodes' waves found in
 // lanes, each node's normal components the next one's guesses; a point that
 // any node leaves to the one-point path is coloured there whole.
@@ -316,8 +327,15 @@ void SpectralRow(const ColourPointSetup& setup, std::span<const double> x, doubl
       }
       std::swap(previous, current);
     }
+    // A point left to the one-point path enters the lanes' sum as a plain
+    // zero retardation, so that no lane carries an undefined phase.
     for (std::size_t i = 0; i < count; ++i)
-      out[begin + i] = general[i] ? SpectralColourOf(setup, values[i]) : ColourOfPoint(setup, points[i], y);
+      if (!general[i]) values[i] = NodeValues{};
+    const std::span<LinearRgb> colours = out.subspan(begin, count);
+    const bool summed = SpectrumSums(PlanOf(setup), std::span(values.data(), count), colours, level);
+    for (std::size_t i = 0; i < count; ++i)
+      if (!general[i] || !summed)
+        colours[i] = general[i] ? SpectralColourOf(setup, values[i]) : ColourOfPoint(setup, points[i], y);
   }
 }
 
@@ -377,6 +395,33 @@ ColourPointSetup SetUpColourPoints(const FigureInputs& in, const ColourSettings&
   if (active)
     for (const SpectralLine& line : setup.lines)
       setup.rotationPerUm.push_back(QuartzRotatoryPowerDegPerMm(line.lambdaNm) * std::numbers::pi / 180.0 / 1000.0);
+  for (std::size_t k = 0; k < setup.lines.size(); ++k) {
+    const SpectralLine& line = setup.lines[k];
+    lanes::SpectrumLine l;
+    l.turnsPerNm = setup.turnsPerNm[k];
+    l.rotationPerUm = active ? setup.rotationPerUm[k] : 0.0;
+    std::copy(line.rgb, line.rgb + 3, l.rgb);
+    const LinearRetarderTerms& t = line.terms;
+    l.c0 = t.c0;
+    l.c1 = t.c1;
+    l.c2 = t.c2;
+    l.c3 = t.c3;
+    l.c4 = t.c4;
+    l.c5 = t.c5;
+    const EllipticTerms& e = line.elliptic;
+    const auto put = [](const Stokes& v, double(&to)[3]) {
+      to[0] = v.s1;
+      to[1] = v.s2;
+      to[2] = v.s3;
+    };
+    put(e.p, l.p);
+    put(e.b, l.b);
+    put(e.pb, l.pb);
+    l.bp = e.bp;
+    l.first = setup.weights[k].first;
+    std::copy(setup.weights[k].w, setup.weights[k].w + 4, l.w);
+    setup.spectrumLines.push_back(l);
+  }
   return setup;
 }
 
@@ -416,8 +461,8 @@ void ColoursOfRow(const ColourPointSetup& setup, std::span<const double> x, doub
   for (std::size_t begin = 0; begin < n; begin += kBatch) {
     const std::size_t count = std::min(kBatch, n - begin);
     const std::span<const double> points = x.subspan(begin, count);
-    StereographicWaves(points, y, setup.R, setup.view, setup.reference.D, setup.reference.dielectric,
-                       setup.thicknessUm, std::span(waves.data(), count), level);
+    StereographicWaves(points, y, setup.R, setup.view, setup.reference.D, setup.reference.dielectric, setup.thicknessUm,
+                       std::span(waves.data(), count), level);
     if (setup.melatopeVibrations)
       VibrationSlopes(points, std::span(ys.data(), count), std::span(&setup.screen, 1), std::span(slopes.data(), count),
                       level);

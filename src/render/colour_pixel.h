@@ -69,6 +69,8 @@ struct ColourPointSetup {
   std::vector<double> turnsPerNm;     // 1/λ of each line: Γ/λ is the phase in turns
   std::vector<double> rotationPerUm;  // radians; empty without optical activity
   bool white = true;
+  // The same lines as the spectrum's sum in vector lanes takes them.
+  std::vector<lanes::SpectrumLine> spectrumLines;
 };
 
 // For inputs with a projection scale (in.R). spectralNodes: the number of
@@ -98,11 +100,13 @@ PointOptics OpticsAtPoint(const ColourPointSetup& setup, double x, double y);
 // pixel units of the 300 × 300 figure; whole numbers are its pixels.
 LinearRgb ColourOfPoint(const ColourPointSetup& setup, double x, double y);
 
-// ColourOfPoint at the points (x[i], y) of one row, the same bit for bit: under
-// the stereographic projection the waves of the row's points (at every node
-// of the spectrum, where it is summed line by line) and, where one table
-// serves the spectrum, their vibration lines are found in vector lanes
-// (batch_optics.h).
+// ColourOfPoint at the points (x[i], y) of one row: under the stereographic
+// projection the waves of the row's points (at every node of the spectrum,
+// where it is summed line by line) and, where one table serves the spectrum,
+// their vibration lines are found in vector lanes (batch_optics.h), and the
+// colour is ColourOfPoint's bit for bit. Where the spectrum is summed line by
+// line, the sum too runs in lanes, with SLEEF's cosines and sines: each
+// colour then lies within 1e-9 of ColourOfPoint's (spectrum_lanes.h).
 void ColoursOfRow(const ColourPointSetup& setup, std::span<const double> x, double y, std::span<LinearRgb> out,
                   SimdLevel level = BestSimdLevel());
 
