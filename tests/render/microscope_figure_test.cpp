@@ -12,6 +12,7 @@
 
 #include "colour_fixture.h"
 #include "optics/colour_science.h"
+#include "optics/microscope_polars.h"
 #include "optics/optical_activity.h"
 #include "optics/section_indices.h"
 #include "optics/spectral_line_colour.h"
@@ -271,20 +272,33 @@ TEST(CircularPolars, EveryAzimuthOfARingHasOneColour) {
 // ---- The quartz wedge ----
 
 // At the centre of an axis figure the crystal retards nothing: the colour is
-// the wedge's own, the Michel-Lévy colour of its retardation.
-TEST(QuartzWedge, TheCentreFollowsTheMichelLevySequence) {
-  for (double wedge : {100.0, 300.0, 450.0, 551.0, 700.0, 1000.0, 1700.0}) {
+// the wedge's own. The wedge is quartz, so its retardation at each wavelength
+// is Γ(λ) = Γ·Δn(λ)/Δn(589.3 nm) and, slow at 45° between crossed polars, each
+// line passes sin²(π·Γ(λ)/λ) of its light; without that dispersion the
+// colour would be the chart's, which it leaves by more than a code from the
+// second order on.
+TEST(QuartzWedge, TheCentreIsTheDispersedWedgesColour) {
+  const std::vector<SpectralLine> lines = SpectralLinesOf(InterferenceLight{});
+  for (double wedge : {100.0, 300.0, 450.0, 551.0, 700.0, 1000.0, 1700.0, 2240.0}) {
     ColourSettings c;
     c.plate = ColourSettings::Wedge;
     c.wedgeNm = wedge;
     const PixelBuffer image = Draw(kCalciteAxis, c);
     const Srgb8 centre = PixelAt(image, 150, 150);
-    // The chart's colour: slow at 45° to the polars.
-    const Srgb8 chart = ToBytes(InterferenceColour(*ColourTableFor(ColourSettings{}), wedge, 0.0, 1.0));
-    EXPECT_LE(std::abs(centre.r - chart.r), 1) << wedge;
-    EXPECT_LE(std::abs(centre.g - chart.g), 1) << wedge;
-    EXPECT_LE(std::abs(centre.b - chart.b), 1) << wedge;
-    EXPECT_EQ(InterferenceColourName(centre.r, centre.g, centre.b, InterferenceOrder(wedge)), MichelLevyName(wedge));
+    double sum[3] = {0.0, 0.0, 0.0};
+    for (const SpectralLine& line : lines) {
+      const double gamma = QuartzWedgeRetardationAt(wedge, line.lambdaNm);
+      const double T = std::pow(std::sin(std::numbers::pi * gamma / line.lambdaNm), 2.0);
+      for (int k = 0; k < 3; ++k) sum[k] += T * line.rgb[k];
+    }
+    const Srgb8 want = ToBytes({sum[0], sum[1], sum[2]});
+    EXPECT_LE(std::abs(centre.r - want.r), 1) << wedge;
+    EXPECT_LE(std::abs(centre.g - want.g), 1) << wedge;
+    EXPECT_LE(std::abs(centre.b - want.b), 1) << wedge;
+    if (wedge >= 1000.0) {
+      const Srgb8 chart = ToBytes(InterferenceColour(*ColourTableFor(ColourSettings{}), wedge, 0.0, 1.0));
+      EXPECT_GT(std::abs(centre.r - chart.r) + std::abs(centre.g - chart.g) + std::abs(centre.b - chart.b), 3) << wedge;
+    }
   }
 }
 
