@@ -82,6 +82,7 @@ struct NodeOptics {
   PointOptics point;
   PixelWaves waves;
   std::optional<NormalComponents> normal;  // from the quartic; none at a grazing limit
+  bool beyondGrazing = false;              // one of the two waves cannot enter the section
 };
 
 // near: the normal components found at a neighbouring wavelength, a closer
@@ -128,6 +129,7 @@ NodeOptics OpticsOfNode(const ColourPointSetup& setup, const SpectralNode& node,
     const Vec3 normal{F[0][2], F[1][2], F[2][2]};
     const Vec3 tangent{tx * F[0][0] + ty * F[0][1], tx * F[1][0] + ty * F[1][1], tx * F[2][0] + ty * F[2][1]};
     const RefractedPair pair = RefractPair(node.indices, normal, tangent, kt);
+    o.beyondGrazing = !(pair.fast.propagates && pair.slow.propagates);
     const double qFast = pair.fast.index * pair.fast.cosR, qSlow = pair.slow.index * pair.slow.cosR;
     difference = qSlow - qFast;
     mean = (qFast + qSlow) / 2.0;
@@ -182,14 +184,17 @@ inline void CosSinOfTurns(double turns, double& c, double& s) {
 using NodeValues = lanes::SpectrumValues;
 static_assert(lanes::kMaxSpectrumNodes == kSpectralSamples);
 
-NodeValues NodeValuesAt(const ColourPointSetup& setup, double x, double y) {
+// grazing: set when a node's wave cannot enter the section.
+NodeValues NodeValuesAt(const ColourPointSetup& setup, double x, double y, bool& grazing) {
   const ScreenFrame stereographic = StereographicFrame(setup, x, y);
   const std::size_t nodes = setup.nodes.size();
   NodeValues v;
   std::optional<NormalComponents> near;
+  grazing = false;
   for (std::size_t j = 0; j < nodes; ++j) {
     const NodeOptics o = OpticsOfNode(setup, setup.nodes[j], x, y, stereographic, near ? &*near : nullptr);
     near = o.normal;
+    grazing = grazing || o.beyondGrazing;
     v.G[j] = o.point.retardationNm;
     v.A[j] = o.waves.anisotropyA;
     v.C[j] = o.waves.anisotropyC;
@@ -279,7 +284,10 @@ LinearRgb SpectralColourOf(const ColourPointSetup& setup, const NodeValues& v) {
 }
 
 LinearRgb SpectralColour(const ColourPointSetup& setup, double x, double y) {
-  return SpectralColourOf(setup, NodeValuesAt(setup, x, y));
+  bool grazing = false;
+  const NodeValues v = NodeValuesAt(setup, x, y, grazing);
+  if (grazing && BeyondGrazingIncidence(setup, x, y)) return kBeyondGrazingTone;
+  return SpectralColourOf(setup, v);
 }
 
 // The spectrum's sum as the lanes take it.
@@ -432,9 +440,14 @@ PointOptics OpticsAtPoint(const ColourPointSetup& setup, double x, double y) {
   return p;
 }
 
+bool BeyondGrazingIncidence(const ColourPointSetup& setup, double x, double y) {
+  return OpticsOfNode(setup, setup.reference, x, y, StereographicFrame(setup, x, y)).beyondGrazing;
+}
+
 LinearRgb ColourOfPoint(const ColourPointSetup& setup, double x, double y) {
   if (!setup.table) return SpectralColour(setup, x, y);
   const NodeOptics o = OpticsOfNode(setup, setup.reference, x, y, StereographicFrame(setup, x, y));
+  if (o.beyondGrazing) return kBeyondGrazingTone;
   const DoubleAngle chi = SlowAt(setup, o, x, y);
   return InterferenceColour(*setup.table, o.point.retardationNm, chi.cos, chi.sin);
 }

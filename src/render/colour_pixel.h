@@ -96,8 +96,24 @@ struct PointOptics {
 };
 PointOptics OpticsAtPoint(const ColourPointSetup& setup, double x, double y);
 
+// Whether the point (x, y) lies beyond grazing incidence: the tangential wave
+// vector it names (under the stereographic projection n̄·sin r, n̄ the mean
+// index of its wave normal) reaches the index of one of the two waves even at
+// grazing incidence, so that no ray through a plate carries both waves there
+// (RefractPair at the reference indices). Far from the axis of a strongly
+// birefringent crystal, calcite's beyond r ≈ 70°, where n̄·sin r exceeds n_e.
+bool BeyondGrazingIncidence(const ColourPointSetup& setup, double x, double y);
+
+// What the figure shows beyond grazing incidence instead of interference
+// colours, which no plate shows there: a plain neutral grey (a display
+// choice, linear 0.2 in each component, about sRGB 124).
+inline constexpr LinearRgb kBeyondGrazingTone{0.2, 0.2, 0.2};
+
 // Linear-light sRGB, not clipped, at the point (x, y) of the figure, in the
-// pixel units of the 300 × 300 figure; whole numbers are its pixels.
+// pixel units of the 300 × 300 figure; whole numbers are its pixels. Beyond
+// grazing incidence kBeyondGrazingTone; where a node of a dispersed
+// spectrum's waves cannot enter, at the reference indices they still can,
+// that node takes its grazing limit.
 LinearRgb ColourOfPoint(const ColourPointSetup& setup, double x, double y);
 
 // ColourOfPoint at the points (x[i], y) of one row: under the stereographic
