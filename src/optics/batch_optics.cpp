@@ -170,9 +170,12 @@ void SectionBirefringences(float alpha, float beta, float gamma, std::span<const
   });
 }
 
-void StereographicWaves(std::span<const double> x, double y, float R, const ViewTrig& view, const double (&D)[3][3],
-                        const SectionDielectric& dielectric, double thicknessUm, std::span<StereographicWave> out,
-                        SimdLevel level, std::span<const StereographicWave> near) {
+namespace {
+
+// The waves of a row for a view whose projection is set in v.
+void WavesOfRow(lanes::WaveView v, std::span<const double> x, double y, const ViewTrig& view, const double (&D)[3][3],
+                const SectionDielectric& dielectric, double thicknessUm, std::span<StereographicWave> out,
+                SimdLevel level, std::span<const StereographicWave> near) {
   const std::size_t n = out.size();
   RequireSizes(x.size() == n && (near.empty() || near.size() == n));
   const lanes::WaveKernels* kernels = KernelsAt(level).waves;
@@ -180,9 +183,7 @@ void StereographicWaves(std::span<const double> x, double y, float R, const View
     for (StereographicWave& w : out) w.general = false;
     return;
   }
-  // ScreenFrameAt's 1/R and the retardation's t·1000, as the one-point path forms them.
-  lanes::WaveView v{};
-  v.perR = 1.0 / double{R};
+  // The retardation's t·1000, as the one-point path forms it.
   v.cosPsi = view.cosPsi;
   v.sinPsi = view.sinPsi;
   std::copy(&D[0][0], &D[0][0] + 9, &v.D[0][0]);
@@ -206,6 +207,27 @@ void StereographicWaves(std::span<const double> x, double y, float R, const View
                         w.cosR,          general[i]};
     }
   });
+}
+
+}  // namespace
+
+void StereographicWaves(std::span<const double> x, double y, float R, const ViewTrig& view, const double (&D)[3][3],
+                        const SectionDielectric& dielectric, double thicknessUm, std::span<StereographicWave> out,
+                        SimdLevel level, std::span<const StereographicWave> near) {
+  // ScreenFrameAt's 1/R, as the one-point path forms it.
+  lanes::WaveView v{};
+  v.perR = 1.0 / double{R};
+  WavesOfRow(v, x, y, view, D, dielectric, thicknessUm, out, level, near);
+}
+
+void ObjectiveWaves(std::span<const double> x, double y, const Objective& objective, double index, const ViewTrig& view,
+                    const double (&D)[3][3], const SectionDielectric& dielectric, double thicknessUm,
+                    std::span<StereographicWave> out, SimdLevel level, std::span<const StereographicWave> near) {
+  lanes::WaveView v{};
+  v.objective = true;
+  v.numericalAperture = objective.numericalAperture;
+  v.index = index;
+  WavesOfRow(v, x, y, view, D, dielectric, thicknessUm, out, level, near);
 }
 
 bool SpectrumSums(const lanes::SpectrumPlan& plan, std::span<const lanes::SpectrumValues> values,

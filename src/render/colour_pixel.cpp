@@ -290,6 +290,18 @@ LinearRgb SpectralColour(const ColourPointSetup& setup, double x, double y) {
   return SpectralColourOf(setup, v);
 }
 
+// The waves of a row's points for one node's crystal, in lanes: under the
+// stereographic projection or through the objective, whose rays name the
+// wave normals of the node's β.
+void RowWaves(const ColourPointSetup& setup, const SpectralNode& node, std::span<const double> points, double y,
+              std::span<StereographicWave> out, SimdLevel level, std::span<const StereographicWave> near = {}) {
+  if (setup.objective)
+    ObjectiveWaves(points, y, *setup.objective, node.indices.beta, setup.view, node.D, node.dielectric,
+                   setup.thicknessUm, out, level, near);
+  else
+    StereographicWaves(points, y, setup.R, setup.view, node.D, node.dielectric, setup.thicknessUm, out, level, near);
+}
+
 // The spectrum's sum as the lanes take it.
 lanes::SpectrumPlan PlanOf(const ColourPointSetup& setup) {
   lanes::SpectrumPlan plan;
@@ -322,9 +334,8 @@ void SpectralRow(const ColourPointSetup& setup, std::span<const double> x, doubl
     StereographicWave* current = second.data();
     for (std::size_t j = 0; j < nodes; ++j) {
       const SpectralNode& node = setup.nodes[j];
-      StereographicWaves(points, y, setup.R, setup.view, node.D, node.dielectric, setup.thicknessUm,
-                         std::span(current, count), level,
-                         j == 0 ? std::span<const StereographicWave>{} : std::span(previous, count));
+      RowWaves(setup, node, points, y, std::span(current, count), level,
+               j == 0 ? std::span<const StereographicWave>{} : std::span(previous, count));
       for (std::size_t i = 0; i < count; ++i) {
         const StereographicWave& w = current[i];
         general[i] = general[i] && w.general;
@@ -457,7 +468,7 @@ void ColoursOfRow(const ColourPointSetup& setup, std::span<const double> x, doub
   const std::size_t n = x.size();
   if (out.size() != n) throw std::invalid_argument("a row's points and colours of different lengths");
   if (!SimdLevelAvailable(level)) level = BestSimdLevel();
-  if (setup.objective || level == SimdLevel::Scalar) {
+  if (level == SimdLevel::Scalar) {
     for (std::size_t i = 0; i < n; ++i) out[i] = ColourOfPoint(setup, x[i], y);
     return;
   }
@@ -474,8 +485,7 @@ void ColoursOfRow(const ColourPointSetup& setup, std::span<const double> x, doub
   for (std::size_t begin = 0; begin < n; begin += kBatch) {
     const std::size_t count = std::min(kBatch, n - begin);
     const std::span<const double> points = x.subspan(begin, count);
-    StereographicWaves(points, y, setup.R, setup.view, setup.reference.D, setup.reference.dielectric, setup.thicknessUm,
-                       std::span(waves.data(), count), level);
+    RowWaves(setup, setup.reference, points, y, std::span(waves.data(), count), level);
     if (setup.melatopeVibrations)
       VibrationSlopes(points, std::span(ys.data(), count), std::span(&setup.screen, 1), std::span(slopes.data(), count),
                       level);

@@ -117,7 +117,7 @@ inline constexpr LinearRgb kBeyondGrazingTone{0.2, 0.2, 0.2};
 LinearRgb ColourOfPoint(const ColourPointSetup& setup, double x, double y);
 
 // ColourOfPoint at the points (x[i], y) of one row: under the stereographic
-// projection the waves of the row's points (at every node of the spectrum,
+// projection or a real objective the waves of the row's points (at every node of the spectrum,
 // where it is summed line by line) and, where one table serves the spectrum,
 // their vibration lines are found in vector lanes (batch_optics.h), and the
 // colour is ColourOfPoint's bit for bit. Where the spectrum is summed line by

@@ -74,7 +74,18 @@ std::vector<RowCase> Cases() {
   cases.push_back({"thick diopside, circular polars, turned analyser", {"1.679", "1.686", "1.708", "40"}, circular});
   ColourSettings objective = With(ColourSettings::Gypsum);
   objective.objective = kObjectiveDry085;
-  cases.push_back({"under an objective (the one-point path)", {"1.679", "1.686", "1.708", "40"}, objective});
+  cases.push_back({"diopside under NA 0.85, gypsum", {"1.679", "1.686", "1.708", "40"}, objective});
+  // Under the objectives: each ray's wave normal, the melatopes, the aperture's rim.
+  ColourSettings bxa = With(ColourSettings::None);
+  bxa.objective = kObjectiveDry085;
+  bxa.thicknessUm = 150.0;
+  cases.push_back({"muscovite down Bxa under NA 0.85", {"1.563", "1.596", "1.601", "90", "0", "135"}, bxa});
+  ColourSettings oil = circular;
+  oil.objective = kObjectiveOil130;
+  cases.push_back({"calcite under oil, circular polars", {"1.486", "1.658", "1.658", "90", "0", "180"}, oil});
+  ColourSettings dry = With(ColourSettings::Gypsum);
+  dry.objective = kObjectiveDry095;
+  cases.push_back({"quartz tilted under NA 0.95, summed", {"1.544", "1.544", "1.553", "25", "70", "33"}, dry});
   return cases;
 }
 
@@ -105,7 +116,7 @@ TEST(ColourRowLevels, EveryPointHasTheOnePointColour) {
     ASSERT_TRUE(in.R) << c.label;
     const ColourPointSetup setup = SetUpColourPoints(in, c.colour);
     // Summed line by line the lanes take SLEEF's cosines and sines.
-    const bool summed = !setup.table && !setup.objective;
+    const bool summed = !setup.table;
     for (SimdLevel level : {SimdLevel::Sse2, SimdLevel::Avx2}) {
       if (!SimdLevelAvailable(level)) continue;
       for (int size : {300, 437}) {
@@ -166,6 +177,17 @@ TEST(ColourRowLevels, TheLanesTakeTheOrdinaryPoints) {
                        BestSimdLevel(), j == 0 ? std::span<const StereographicWave>{} : previous);
     for (std::size_t i = 0; i < x.size(); ++i) ASSERT_TRUE(current[i].general) << "node " << j << " at x = " << x[i];
     std::swap(previous, current);
+  }
+  // Under an objective: the rays' waves, for the table and for every node.
+  ColourSettings under = With(ColourSettings::Gypsum);
+  under.objective = kObjectiveDry085;
+  const ColourPointSetup objective = SetUpColourPoints(in, under);
+  std::vector<StereographicWave> rays(x.size());
+  ObjectiveWaves(x, y, *objective.objective, objective.reference.indices.beta, objective.view, objective.reference.D,
+                 objective.reference.dielectric, objective.thicknessUm, rays, BestSimdLevel());
+  for (std::size_t i = 0; i < x.size(); ++i) {
+    ASSERT_TRUE(rays[i].general) << "under the objective at x = " << x[i];
+    EXPECT_EQ(rays[i].retardationNm, OpticsAtPoint(objective, x[i], y).retardationNm) << "at x = " << x[i];
   }
   std::vector<StereographicWave> scalar(x.size());
   StereographicWaves(x, y, setup.R, setup.view, setup.reference.D, setup.reference.dielectric, setup.thicknessUm,

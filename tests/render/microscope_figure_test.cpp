@@ -297,7 +297,9 @@ TEST(GrazingIncidence, AxisFigureOrdersNeverFallOutwardAndBeyondIsNeutral) {
     const double kt = (w + ne) / 2.0 * std::sin(r);
     const double x = 150.0 + rho, y = 150.0;
     const bool want = kt >= e;
-    if (std::fabs(kt - e) > 1e-6) ASSERT_EQ(BeyondGrazingIncidence(setup, x, y), want) << "r " << r / kDeg << "°";
+    if (std::fabs(kt - e) > 1e-6) {
+      ASSERT_EQ(BeyondGrazingIncidence(setup, x, y), want) << "r " << r / kDeg << "°";
+    }
     if (want) {
       if (boundary < 0.0) boundary = r / kDeg;
       ++beyond;
