@@ -191,9 +191,12 @@ void WavesOfRow(lanes::WaveView v, std::span<const double> x, double y, const Vi
   std::copy(&dielectric.w[0][0], &dielectric.w[0][0] + 9, &v.w[0][0]);
   v.det = dielectric.det;
   v.nmPerDifference = thicknessUm * 1000.0;
-  std::array<lanes::WavePoint, kChunk> waves{};
-  std::array<double, kChunk> nearFast{}, nearSlow{};
-  std::array<bool, kChunk> general{};
+  // Left unset: the kernel writes every point's waves and flag, and only the
+  // points' own guesses are read (a row's batches are short, so clearing
+  // these for each node cost more than the copies).
+  std::array<lanes::WavePoint, kChunk> waves;
+  std::array<double, kChunk> nearFast, nearSlow;
+  std::array<bool, kChunk> general;
   InChunks(n, [&](std::size_t begin, std::size_t count) {
     for (std::size_t i = 0; i < count && !near.empty(); ++i) {
       nearFast[i] = near[begin + i].qFast;
