@@ -43,7 +43,7 @@ void Waves(std::size_t n, const double* px, double y, const WaveView& v, const d
     const Group g = GroupAt(base, n);
     const D b = Gather(g, [&](std::size_t i) { return px[i]; }) - kFieldCentreX;
     V3 alongX, alongY;
-    D sx{}, sy{}, tx, ty, objectiveKt{};
+    D sx{}, sy{}, tx{}, ty{}, objectiveKt{};
     if (v.objective) {
       // ObjectivePointAt: the ray by the sine condition, the wave normal of
       // the index, the meridional and azimuthal directions at it.
