@@ -237,8 +237,8 @@ bool SpectrumSums(const lanes::SpectrumPlan& plan, std::span<const lanes::Spectr
                   std::span<LinearRgb> out, SimdLevel level) {
   const std::size_t n = out.size();
   RequireSizes(values.size() == n);
-  if (plan.nodes < 1 || plan.nodes > lanes::kMaxSpectrumNodes)
-    throw std::invalid_argument("a spectrum without nodes or with more than one per line");
+  if (plan.nodes < 1 || plan.nodes > lanes::kMaxSpectrumNodes || plan.lines > lanes::kMaxSpectrumNodes)
+    throw std::invalid_argument("a spectrum without nodes, or with more lines or nodes than white light's samples");
   const lanes::SpectrumKernels* kernels = KernelsAt(level).spectrum;
   if (kernels == nullptr) return false;
   std::array<double, 3 * kChunk> rgb{};

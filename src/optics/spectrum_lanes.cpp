@@ -70,6 +70,9 @@ void Sums(std::size_t n, const SpectrumPlan& plan, const SpectrumValues* values,
   const std::size_t nodes = plan.nodes, lines = plan.lines;
   const std::size_t mid = nodes / 2;
   D G[kMaxSpectrumNodes], A[kMaxSpectrumNodes], C[kMaxSpectrumNodes];
+  D lineG[kMaxSpectrumNodes], lineTurns[kMaxSpectrumNodes];
+  D lineDelta[kMaxSpectrumNodes], lineRotation[kMaxSpectrumNodes], lineBigDelta[kMaxSpectrumNodes],
+      linePerDelta[kMaxSpectrumNodes];
   for (std::size_t base = 0; base < n; base += W) {
     const Group g = GroupAt(base, n);
     for (std::size_t j = 0; j < nodes; ++j) {
@@ -93,11 +96,32 @@ void Sums(std::size_t n, const SpectrumPlan& plan, const SpectrumValues* values,
     D sum[3] = {Splat(0.0), Splat(0.0), Splat(0.0)};
     D previousTurns = Splat(0.0), previousStep = Splat(0.0);
     D phaseCos = Splat(1.0), phaseSin = Splat(0.0), stepCos = Splat(1.0), stepSin = Splat(0.0);
+    // First the lines' retardations and phases, whose square roots and
+    // divisions do not wait on one another.
     for (std::size_t k = 0; k < lines; ++k) {
       const SpectrumLine& line = plan.line[k];
       const std::size_t j = static_cast<std::size_t>(line.first);
       const D gk =
           nodes == 1 ? G[0] : line.w[0] * G[j] + line.w[1] * G[j + 1] + line.w[2] * G[j + 2] + line.w[3] * G[j + 3];
+      lineG[k] = gk;
+      // The phase in turns (for quartz that of its elliptic eigenwaves).
+      D turns = gk * line.turnsPerNm;
+      if (plan.active) {
+        const D delta = kTwoPi * turns;
+        const D rotation = line.rotationPerUm * path;
+        const D Delta = Sqrt(delta * delta + 4.0 * rotation * rotation);
+        turns = Delta * (1.0 / kTwoPi);
+        lineDelta[k] = delta;
+        lineRotation[k] = rotation;
+        lineBigDelta[k] = Delta;
+        linePerDelta[k] = 1.0 / Delta;
+      }
+      lineTurns[k] = turns;
+    }
+    for (std::size_t k = 0; k < lines; ++k) {
+      const SpectrumLine& line = plan.line[k];
+      const std::size_t j = static_cast<std::size_t>(line.first);
+      const D gk = lineG[k];
       D Cc = middleCos, S = middleSin;
       if (!allOne) {
         const D a =
@@ -109,20 +133,12 @@ void Sums(std::size_t n, const SpectrumPlan& plan, const SpectrumValues* values,
         Cc = Select(one, middleCos, cc);
         S = Select(one, middleSin, ss);
       }
-      // The phase in turns (for quartz that of its elliptic eigenwaves).
-      D turns = gk * line.turnsPerNm;
-      D delta{}, rotation{}, Delta{};
-      if (plan.active) {
-        delta = kTwoPi * turns;
-        rotation = line.rotationPerUm * path;
-        Delta = Sqrt(delta * delta + 4.0 * rotation * rotation);
-        turns = Delta * (1.0 / kTwoPi);
-      }
+      const D turns = lineTurns[k];
       // cos and sin of the phase 2π·turns: from SLEEF at the first two lines
       // and wherever the phase's second difference is not small, otherwise
       // turned on from the line before: the step from line k − 1 to k is the
       // step before turned by the second difference ε, whose cosine and sine
-      // the Taylor series gives to the last bit for |2πε| ≤ ½.
+      // the Taylor series gives to the last bit for |2πε| ≤ ⅛.
       const D step = turns - previousTurns;
       const D bend = kTwoPi * (step - previousStep);
       const bool turnOn = k >= 2 && All(Abs(bend) <= kSmallBend);
@@ -151,8 +167,9 @@ void Sums(std::size_t n, const SpectrumPlan& plan, const SpectrumValues* values,
       D T;
       if (plan.active) {
         // EllipticTransmission (polarisation_path.h).
+        const D delta = lineDelta[k], rotation = lineRotation[k], Delta = lineBigDelta[k];
         const D twoTheta = 2.0 * rotation;
-        const D perDelta = 1.0 / Delta;
+        const D perDelta = linePerDelta[k];
         const D m1 = delta * Cc * perDelta, m2 = delta * S * perDelta, m3 = twoTheta * perDelta;
         const D bm = line.b[0] * m1 + line.b[1] * m2 + line.b[2] * m3;
         const D mp = m1 * line.p[0] + m2 * line.p[1] + m3 * line.p[2];

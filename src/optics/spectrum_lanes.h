@@ -15,7 +15,8 @@
 
 namespace miravel::lanes {
 
-// Most nodes a spectrum has: one per line.
+// Most lines a spectrum has (white light's 81 samples), and so most nodes:
+// one per line.
 inline constexpr int kMaxSpectrumNodes = 81;
 
 // What the sum takes from one point: the retardation G and the anisotropy
