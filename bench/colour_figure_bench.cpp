@@ -5,8 +5,13 @@
 // the wall time of a drawing over the pixels it colours.
 #include <benchmark/benchmark.h>
 
+#include <string>
+#include <vector>
+
 #include "optics/jones.h"
 #include "render/colour_figure.h"
+#include "render/colour_pixel.h"
+#include "render/figure_inputs.h"
 
 namespace {
 
@@ -51,9 +56,10 @@ BENCHMARK(BM_ColourFigure)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
-// The real microscope's paths at 300 × 300: white light summed wavelength by
-// wavelength (dispersion, quartz's optical activity) and the table path under
-// an objective.
+// The real microscope's paths at 300 × 300 and 1000 × 1000: white light summed
+// wavelength by wavelength (dispersion, quartz's optical activity) and the
+// table path under an objective, against the same settings under the
+// stereographic projection.
 struct MicroscopeCase {
   const char* label;
   const char* alpha;
@@ -71,6 +77,8 @@ constexpr MicroscopeCase kMicroscopeCases[] = {
     {"aragonite Bxa under NA 0.85, dispersion", "1.53", "1.68", "1.685", "90", true, true},
     {"calcite under NA 0.85, no dispersion (the table)", "1.486", "1.658", "1.658", "90", true, false},
     {"muscovite Bxa under NA 0.85 (no data: the table)", "1.563", "1.596", "1.601", "90", true, true},
+    {"muscovite Bxa, stereographic (the table)", "1.563", "1.596", "1.601", "90", false, true},
+    {"quartz, no dispersion: optical activity alone", "1.544", "1.544", "1.553", "0", false, false},
 };
 
 void BM_MicroscopeFigure(benchmark::State& state) {
@@ -84,13 +92,42 @@ void BM_MicroscopeFigure(benchmark::State& state) {
     SettingsValues fields;
     fields.text = {c.alpha, c.beta, c.gamma, "0", "40", "0", c.theta, rotations[i++ % 4]};
     fields.useTwoV = false;
-    PixelBuffer image = DrawColourFigure(fields, colour, 300);
+    PixelBuffer image = DrawColourFigure(fields, colour, static_cast<int>(state.range(1)));
     benchmark::DoNotOptimize(image.Data());
   }
-  state.SetLabel(c.label);
+  state.SetLabel(std::string(c.label) + ", " + std::to_string(state.range(1)) + " px");
 }
 
-BENCHMARK(BM_MicroscopeFigure)->DenseRange(0, 5)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_MicroscopeFigure)
+    ->ArgsProduct({benchmark::CreateDenseRange(0, 7, 1), {300, 1000}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// One row of 1000 points of quartz's figure at start-up (dispersion and
+// optical activity) at each instruction set: the scalar level sums each point
+// through glibc, the vector levels in lanes.
+void BM_SummedRow(benchmark::State& state) {
+  const SimdLevel level = static_cast<SimdLevel>(state.range(0));
+  if (!SimdLevelAvailable(level)) {
+    state.SkipWithError("level not available on this processor");
+    return;
+  }
+  SettingsValues fields;
+  fields.text = {"1.544", "1.544", "1.553", "0", "40", "0", "0", "180"};
+  fields.useTwoV = false;
+  const ColourPointSetup setup = SetUpColourPoints(ReadFigureInputs(fields), ColourSettings{});
+  std::vector<double> x;
+  for (int i = 0; i < 1000; ++i) x.push_back(20.0 + 0.26 * i);
+  std::vector<LinearRgb> out(x.size());
+  for (auto _ : state) {
+    ColoursOfRow(setup, x, 140.5, out, level);
+    benchmark::DoNotOptimize(out.data());
+  }
+  static const char* names[] = {"scalar", "SSE2", "AVX2"};
+  state.SetLabel(names[state.range(0)]);
+}
+
+BENCHMARK(BM_SummedRow)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void BM_InterferenceTable(benchmark::State& state) {
   InterferenceLight gypsum;

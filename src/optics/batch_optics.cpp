@@ -5,8 +5,8 @@
 #include <stdexcept>
 
 #include "optics/optics_lanes.h"
-#include "optics/wave_lanes.h"
 #include "optics/vibration.h"
+#include "optics/wave_lanes.h"
 
 namespace miravel {
 
@@ -21,14 +21,15 @@ constexpr std::size_t kChunk = 64;
 struct KernelSets {
   const lanes::Kernels* optics;
   const lanes::WaveKernels* waves;
+  const lanes::SpectrumKernels* spectrum;
 };
 KernelSets KernelsAt(SimdLevel level) {
   if (!SimdLevelAvailable(level)) level = BestSimdLevel();
 #ifdef MIRAVEL_HAVE_LANES
-  if (level == SimdLevel::Avx2) return {&lanes::kAvx2Kernels, &lanes::kAvx2WaveKernels};
-  if (level == SimdLevel::Sse2) return {&lanes::kSse2Kernels, &lanes::kSse2WaveKernels};
+  if (level == SimdLevel::Avx2) return {&lanes::kAvx2Kernels, &lanes::kAvx2WaveKernels, &lanes::kAvx2SpectrumKernels};
+  if (level == SimdLevel::Sse2) return {&lanes::kSse2Kernels, &lanes::kSse2WaveKernels, &lanes::kSse2SpectrumKernels};
 #endif
-  return {nullptr, nullptr};
+  return {nullptr, nullptr, nullptr};
 }
 const lanes::Kernels* KernelsFor(SimdLevel level) { return KernelsAt(level).optics; }
 
@@ -169,9 +170,12 @@ void SectionBirefringences(float alpha, float beta, float gamma, std::span<const
   });
 }
 
-void StereographicWaves(std::span<const double> x, double y, float R, const ViewTrig& view, const double (&D)[3][3],
-                        const SectionDielectric& dielectric, double thicknessUm, std::span<StereographicWave> out,
-                        SimdLevel level, std::span<const StereographicWave> near) {
+namespace {
+
+// The waves of a row for a view whose projection is set in v.
+void WavesOfRow(lanes::WaveView v, std::span<const double> x, double y, const ViewTrig& view, const double (&D)[3][3],
+                const SectionDielectric& dielectric, double thicknessUm, std::span<StereographicWave> out,
+                SimdLevel level, std::span<const StereographicWave> near) {
   const std::size_t n = out.size();
   RequireSizes(x.size() == n && (near.empty() || near.size() == n));
   const lanes::WaveKernels* kernels = KernelsAt(level).waves;
@@ -179,9 +183,7 @@ void StereographicWaves(std::span<const double> x, double y, float R, const View
     for (StereographicWave& w : out) w.general = false;
     return;
   }
-  // ScreenFrameAt's 1/R and the retardation's t·1000, as the one-point path forms them.
-  lanes::WaveView v{};
-  v.perR = 1.0 / double{R};
+  // The retardation's t·1000, as the one-point path forms it.
   v.cosPsi = view.cosPsi;
   v.sinPsi = view.sinPsi;
   std::copy(&D[0][0], &D[0][0] + 9, &v.D[0][0]);
@@ -189,9 +191,12 @@ void StereographicWaves(std::span<const double> x, double y, float R, const View
   std::copy(&dielectric.w[0][0], &dielectric.w[0][0] + 9, &v.w[0][0]);
   v.det = dielectric.det;
   v.nmPerDifference = thicknessUm * 1000.0;
-  std::array<lanes::WavePoint, kChunk> waves{};
-  std::array<double, kChunk> nearFast{}, nearSlow{};
-  std::array<bool, kChunk> general{};
+  // Left unset: the kernel writes every point's waves and flag, and only the
+  // points' own guesses are read (a row's batches are short, so clearing
+  // these for each node cost more than the copies).
+  std::array<lanes::WavePoint, kChunk> waves;
+  std::array<double, kChunk> nearFast, nearSlow;
+  std::array<bool, kChunk> general;
   InChunks(n, [&](std::size_t begin, std::size_t count) {
     for (std::size_t i = 0; i < count && !near.empty(); ++i) {
       nearFast[i] = near[begin + i].qFast;
@@ -201,10 +206,47 @@ void StereographicWaves(std::span<const double> x, double y, float R, const View
                    near.empty() ? nullptr : nearSlow.data(), waves.data(), general.data());
     for (std::size_t i = 0; i < count; ++i) {
       const lanes::WavePoint& w = waves[i];
-      out[begin + i] = {w.retardationNm, {w.slowU, w.slowV}, w.anisotropyA, w.anisotropyC, w.fast, w.slow, w.cosR,
-                        general[i]};
+      out[begin + i] = {w.retardationNm, {w.slowU, w.slowV}, w.anisotropyA, w.anisotropyC, w.fast, w.slow,
+                        w.cosR,          general[i]};
     }
   });
+}
+
+}  // namespace
+
+void StereographicWaves(std::span<const double> x, double y, float R, const ViewTrig& view, const double (&D)[3][3],
+                        const SectionDielectric& dielectric, double thicknessUm, std::span<StereographicWave> out,
+                        SimdLevel level, std::span<const StereographicWave> near) {
+  // ScreenFrameAt's 1/R, as the one-point path forms it.
+  lanes::WaveView v{};
+  v.perR = 1.0 / double{R};
+  WavesOfRow(v, x, y, view, D, dielectric, thicknessUm, out, level, near);
+}
+
+void ObjectiveWaves(std::span<const double> x, double y, const Objective& objective, double index, const ViewTrig& view,
+                    const double (&D)[3][3], const SectionDielectric& dielectric, double thicknessUm,
+                    std::span<StereographicWave> out, SimdLevel level, std::span<const StereographicWave> near) {
+  lanes::WaveView v{};
+  v.objective = true;
+  v.numericalAperture = objective.numericalAperture;
+  v.index = index;
+  WavesOfRow(v, x, y, view, D, dielectric, thicknessUm, out, level, near);
+}
+
+bool SpectrumSums(const lanes::SpectrumPlan& plan, std::span<const lanes::SpectrumValues> values,
+                  std::span<LinearRgb> out, SimdLevel level) {
+  const std::size_t n = out.size();
+  RequireSizes(values.size() == n);
+  if (plan.nodes < 1 || plan.nodes > lanes::kMaxSpectrumNodes || plan.lines > lanes::kMaxSpectrumNodes)
+    throw std::invalid_argument("a spectrum without nodes, or with more lines or nodes than white light's samples");
+  const lanes::SpectrumKernels* kernels = KernelsAt(level).spectrum;
+  if (kernels == nullptr) return false;
+  std::array<double, 3 * kChunk> rgb{};
+  InChunks(n, [&](std::size_t begin, std::size_t count) {
+    kernels->sums(count, plan, &values[begin], rgb.data());
+    for (std::size_t i = 0; i < count; ++i) out[begin + i] = {rgb[3 * i], rgb[3 * i + 1], rgb[3 * i + 2]};
+  });
+  return true;
 }
 
 }  // namespace miravel

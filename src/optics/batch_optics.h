@@ -8,9 +8,12 @@
 #include <cstdint>
 #include <span>
 
+#include "optics/colour_science.h"
 #include "optics/direction.h"
 #include "optics/normal_components.h"
+#include "optics/objective.h"
 #include "optics/screen_waves.h"
+#include "optics/spectrum_lanes.h"
 #include "optics/view_geometry.h"
 
 namespace miravel {
@@ -61,5 +64,20 @@ struct StereographicWave {
 void StereographicWaves(std::span<const double> x, double y, float R, const ViewTrig& view, const double (&D)[3][3],
                         const SectionDielectric& dielectric, double thicknessUm, std::span<StereographicWave> out,
                         SimdLevel level = BestSimdLevel(), std::span<const StereographicWave> near = {});
+
+// The same under a real objective: the rays of the points by the sine
+// condition, each wave normal that of the index given (ObjectivePointAt), as
+// the colour figure's one-point path finds them.
+void ObjectiveWaves(std::span<const double> x, double y, const Objective& objective, double index, const ViewTrig& view,
+                    const double (&D)[3][3], const SectionDielectric& dielectric, double thicknessUm,
+                    std::span<StereographicWave> out, SimdLevel level = BestSimdLevel(),
+                    std::span<const StereographicWave> near = {});
+
+// The spectrum's sums of the colour figure at many points (spectrum_lanes.h),
+// out[i] from values[i]: each within 1e-9 of the one-point sum through glibc's
+// cosines and sines, not bit for bit. False, and out untouched, at the scalar
+// level: the caller then sums point by point.
+bool SpectrumSums(const lanes::SpectrumPlan& plan, std::span<const lanes::SpectrumValues> values,
+                  std::span<LinearRgb> out, SimdLevel level = BestSimdLevel());
 
 }  // namespace miravel

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "optics/jones.h"
+#include "optics/microscope_polars.h"
 #include "optics/spectral_line_colour.h"
 
 namespace miravel {
@@ -44,7 +45,9 @@ std::vector<SpectralLine> SpectralLinesOf(const InterferenceLight& light) {
     line.rgb[0] = c.r;
     line.rgb[1] = c.g;
     line.rgb[2] = c.b;
-    line.path = PolarisationPathOf(light.polars, RetardationPhase(light.accessoryNm, lambda));
+    const double accessoryNm =
+        light.quartzWedge ? QuartzWedgeRetardationAt(light.accessoryNm, lambda) : light.accessoryNm;
+    line.path = PolarisationPathOf(light.polars, RetardationPhase(accessoryNm, lambda));
     line.terms = LinearRetarderTermsOf(line.path);
     line.elliptic = EllipticTermsOf(line.path);
     lines.push_back(line);

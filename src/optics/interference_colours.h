@@ -21,7 +21,10 @@ struct InterferenceLight {
   bool white = true;         // D65 daylight; otherwise one spectral line
   double lambdaNm = 589.3;   // the line's wavelength (nm) when not white
   double accessoryNm = 0.0;  // the accessory's retardation, slow NE–SW; 0: none
-  Polars polars;             // crossed linear polars unless set
+  // The accessory is the quartz wedge, whose retardation (accessoryNm at the
+  // sodium D line) follows quartz's dispersion; the plates keep theirs.
+  bool quartzWedge = false;
+  Polars polars;  // crossed linear polars unless set
 };
 
 // One wavelength's share of the colour: the linear-sRGB weights of its light

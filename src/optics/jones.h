@@ -5,7 +5,10 @@
 
 namespace miravel {
 
-// Retardations of the accessory plates, nm.
+// Retardations of the accessory plates, nm. The program has no published
+// dispersion data for gypsum or mica: each plate is taken to have this same
+// retardation at every wavelength (the quartz wedge, made of quartz, follows
+// quartz's birefringence: QuartzWedgeRetardationAt).
 inline constexpr double kGypsumRetardationNm = 550.0;
 inline constexpr double kMicaRetardationNm = 147.0;
 

@@ -1,9 +1,12 @@
 #include "optics/microscope_polars.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
+#include "optics/dispersion.h"
 #include "optics/jones.h"
+#include "optics/spectral_line_colour.h"
 
 namespace miravel {
 
@@ -20,6 +23,14 @@ double MicroscopeTransmission(const Polars& polars, const JonesMatrix& crystal, 
 std::optional<double> QuartzWedgeRetardationNm(double requestedNm) {
   if (!(requestedNm >= 0.0 && requestedNm <= kQuartzWedgeMaxNm)) return std::nullopt;
   return requestedNm;
+}
+
+double QuartzWedgeRetardationAt(double wedgeNm, double lambdaNm) {
+  const auto birefringence = [](double lambda) {
+    const PrincipalIndices n = *IndicesAt("MenuQuartz", std::clamp(lambda, kMonochromaticMinNm, kMonochromaticMaxNm));
+    return n.gamma - n.alpha;
+  };
+  return wedgeNm * (birefringence(lambdaNm) / birefringence(kSodiumDLineNm));
 }
 
 }  // namespace miravel

@@ -34,4 +34,10 @@ inline constexpr double kQuartzWedgeMaxNm = 2240.0;
 // A wedge retardation the accessory can have: finite and in [0, kQuartzWedgeMaxNm].
 std::optional<double> QuartzWedgeRetardationNm(double requestedNm);
 
+// The wedge's retardation at λ (nm) for its retardation wedgeNm at the sodium
+// D line: the wedge is quartz, so Γ(λ) = Γ·Δn(λ)/Δn(589.3 nm) with Δn = ε − ω
+// of Ghosh 1999 (dispersion.h); outside the data's 400–700 nm the
+// birefringence at its ends.
+double QuartzWedgeRetardationAt(double wedgeNm, double lambdaNm);
+
 }  // namespace miravel

@@ -34,29 +34,55 @@ void Terms(const double (&T)[3][3], D kt, D tx, D ty, D& m1, D& m0) {
   m0 = kt * kt * (tx * tx * T[0][0] + 2.0 * tx * ty * T[0][1] + ty * ty * T[1][1]);
 }
 
-void Waves(std::size_t n, const double* px, double y, const WaveView& v, const double* nearFast,
-           const double* nearSlow, WavePoint* out, bool* general) {
+void Waves(std::size_t n, const double* px, double y, const WaveView& v, const double* nearFast, const double* nearSlow,
+           WavePoint* out, bool* general) {
   // ScreenFrameAt: the row's own terms once.
   const double c = y - kFieldCentreY;
   const double sinPsiC = v.sinPsi * c, cosPsiC = v.cosPsi * c;
   for (std::size_t base = 0; base < n; base += W) {
     const Group g = GroupAt(base, n);
     const D b = Gather(g, [&](std::size_t i) { return px[i]; }) - kFieldCentreX;
-    const D h = (v.cosPsi * b + sinPsiC) * v.perR;
-    const D m = (-v.sinPsi * b + cosPsiC) * v.perR;
-    const D hh = h * h, mm = m * m, k = 1.0 / (1.0 + hh + mm);
-    D sx = 2.0 * h * k, sy = 2.0 * m * k;
-    const D sz = (1.0 - hh - mm) * k;
-    const V3 p{(1.0 + mm - hh) * k, -2.0 * h * m * k, -2.0 * h * k};
-    const V3 q{-2.0 * h * m * k, (1.0 + hh - mm) * k, -2.0 * m * k};
-    const V3 alongX{v.cosPsi * p[0] - v.sinPsi * q[0], v.cosPsi * p[1] - v.sinPsi * q[1],
-                    v.cosPsi * p[2] - v.sinPsi * q[2]};
-    const V3 alongY{v.sinPsi * p[0] + v.cosPsi * q[0], v.sinPsi * p[1] + v.cosPsi * q[1],
-                    v.sinPsi * p[2] + v.cosPsi * q[2]};
-    // OpticsOfNode: beyond 90° the opposite wave normal goes up.
-    const M down = sz < 0.0;
-    sx = Select(down, -sx, sx);
-    sy = Select(down, -sy, sy);
+    V3 alongX, alongY;
+    D sx{}, sy{}, tx{}, ty{}, objectiveKt{};
+    if (v.objective) {
+      // ObjectivePointAt: the ray by the sine condition, the wave normal of
+      // the index, the meridional and azimuthal directions at it.
+      const double perR = 1.0 / kFieldRadius;
+      const D h = (v.cosPsi * b + sinPsiC) * perR;
+      const D m = (-v.sinPsi * b + cosPsiC) * perR;
+      const D rho = Sqrt(h * h + m * m);
+      const M off = rho > 0.0;
+      tx = Select(off, h / rho, Splat(1.0));
+      ty = Select(off, m / rho, Splat(0.0));
+      objectiveKt = v.numericalAperture * rho;
+      const D ratio = objectiveKt / v.index;
+      const D sinR = Select(ratio < 1.0, ratio, Splat(1.0));  // std::min(1.0, k_t/n)
+      const D cosR = Sqrt((1.0 - sinR) * (1.0 + sinR));
+      const V3 er{cosR * tx, cosR * ty, -sinR}, ephi{-ty, tx, Splat(0.0)};
+      const V3 p{tx * er[0] - ty * ephi[0], tx * er[1] - ty * ephi[1], tx * er[2] - ty * ephi[2]};
+      const V3 q{ty * er[0] + tx * ephi[0], ty * er[1] + tx * ephi[1], ty * er[2] + tx * ephi[2]};
+      for (int i = 0; i < 3; ++i) {
+        alongX[i] = v.cosPsi * p[i] - v.sinPsi * q[i];
+        alongY[i] = v.sinPsi * p[i] + v.cosPsi * q[i];
+      }
+    } else {
+      const D h = (v.cosPsi * b + sinPsiC) * v.perR;
+      const D m = (-v.sinPsi * b + cosPsiC) * v.perR;
+      const D hh = h * h, mm = m * m, k = 1.0 / (1.0 + hh + mm);
+      sx = 2.0 * h * k;
+      sy = 2.0 * m * k;
+      const D sz = (1.0 - hh - mm) * k;
+      const V3 p{(1.0 + mm - hh) * k, -2.0 * h * m * k, -2.0 * h * k};
+      const V3 q{-2.0 * h * m * k, (1.0 + hh - mm) * k, -2.0 * m * k};
+      for (int i = 0; i < 3; ++i) {
+        alongX[i] = v.cosPsi * p[i] - v.sinPsi * q[i];
+        alongY[i] = v.sinPsi * p[i] + v.cosPsi * q[i];
+      }
+      // OpticsOfNode: beyond 90° the opposite wave normal goes up.
+      const M down = sz < 0.0;
+      sx = Select(down, -sx, sx);
+      sy = Select(down, -sy, sy);
+    }
 
     // WavesOnScreen and SectionIndices.
     const D A = Form(v.D, alongX, alongX), B = Form(v.D, alongY, alongY), C = 2.0 * Form(v.D, alongX, alongY);
@@ -69,10 +95,16 @@ void Waves(std::size_t n, const double* px, double y, const WaveView& v, const d
     const D slowV = Select(round, Splat(1.0), Select(wider, -(half + hq), -C / 2.0));
 
     // OpticsOfNode: the tangential direction and index, and the guesses.
-    const D sinR = Sqrt(sx * sx + sy * sy);
-    const M tilted = sinR > 0.0;
-    const D tx = Select(tilted, sx / sinR, Splat(1.0)), ty = Select(tilted, sy / sinR, Splat(0.0));
-    const D kt = (nFast + nSlow) / 2.0 * sinR;
+    D kt;
+    if (v.objective) {
+      kt = objectiveKt;
+    } else {
+      const D sinR = Sqrt(sx * sx + sy * sy);
+      const M tilted = sinR > 0.0;
+      tx = Select(tilted, sx / sinR, Splat(1.0));
+      ty = Select(tilted, sy / sinR, Splat(0.0));
+      kt = (nFast + nSlow) / 2.0 * sinR;
+    }
     const auto guess = [&kt](D index) {
       const D square = (index - kt) * (index + kt);
       return Sqrt(Select(0.0 < square, square, Splat(0.0)));  // std::max(0.0, square)

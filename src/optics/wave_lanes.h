@@ -1,13 +1,13 @@
 #pragma once
-// The colour figure's waves under the stereographic projection, for several
-// points of a row side by side: the frame at the point (ScreenFrameAt), the
+// The colour figure's waves under the stereographic projection or a real
+// objective, for several points of a row side by side: the frame at the point
+// (ScreenFrameAt, or ObjectivePointAt's ray and frame), the
 // section's indices and slow vibration (WavesOnScreen), the normal components
 // of the two refracted waves (SolveNormalComponents from the first-order
 // guesses, or from the components found at a neighbouring wavelength) and the
-// retardation, term for term as the one-point code computes them. A point whose waves that code finds another way (Bairstow's method not
-// converging, a wave that cannot enter) is only flagged, for the caller to ask
-// the one-point code. Built, like optics_lanes.h, once per instruction set from
-// plain structures and compiler built-ins.
+// retardation, term for term as the one-point code computes them. A point whose waves that code finds another way
+// (Bairstow's method not converging, a wave that cannot enter) is only flagged, for the caller to ask the one-point
+// code. Built, like optics_lanes.h, once per instruction set from plain structures and compiler built-ins.
 
 #include <cstddef>
 
@@ -15,16 +15,20 @@ namespace miravel::lanes {
 
 // What every point of one drawing shares.
 struct WaveView {
-  double perR;            // 1/R of the projection
-  double cosPsi, sinPsi;  // the stage rotation's stored cosine and sine
-  double D[3][3];         // the indicatrix tensor in the frame of the view
+  // A real objective instead of the stereographic projection: its aperture,
+  // and the index (β) whose wave normal each ray's point names.
+  bool objective;
+  double numericalAperture, index;
+  double perR;                     // 1/R of the projection
+  double cosPsi, sinPsi;           // the stage rotation's stored cosine and sine
+  double D[3][3];                  // the indicatrix tensor in the frame of the view
   double eps[3][3], w[3][3], det;  // the section's dielectric (SectionDielectric)
   double nmPerDifference;          // the thickness in nanometres
 };
 
 struct WavePoint {
   double retardationNm;
-  double slowU, slowV;               // the slow vibration on the screen
+  double slowU, slowV;              // the slow vibration on the screen
   double anisotropyA, anisotropyC;  // A − B and C of the section's form
   double fast, slow;                // the normal components q′ and q″
   double cosR;                      // the mean wave's angle from the direction of view

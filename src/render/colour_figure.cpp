@@ -12,8 +12,8 @@
 #include "optics/jones.h"
 #include "optics/spectral_line_colour.h"
 #include "render/circle_drawing.h"
-#include "render/enlarged_figure.h"
 #include "render/colour_pixel.h"
+#include "render/enlarged_figure.h"
 #include "render/view_surface.h"
 
 namespace miravel {
@@ -87,6 +87,7 @@ InterferenceLight InterferenceLightOf(const ColourSettings& colour) {
   light.white = colour.light == ColourSettings::White;
   light.lambdaNm = LineWavelengthNm(colour);
   light.accessoryNm = AccessoryRetardationNm(colour);
+  light.quartzWedge = colour.plate == ColourSettings::Wedge;
   light.polars = {AnalyserScreenAngle(colour), colour.circular};
   return light;
 }
@@ -106,8 +107,8 @@ std::shared_ptr<const InterferenceTable> ColourTableFor(const ColourSettings& co
   const auto same = [&light](const Kept& k) {
     const InterferenceLight& l = k.light;
     return l.white == light.white && (light.white || l.lambdaNm == light.lambdaNm) &&
-           l.accessoryNm == light.accessoryNm && l.polars.analyserAngle == light.polars.analyserAngle &&
-           l.polars.circular == light.polars.circular;
+           l.accessoryNm == light.accessoryNm && l.quartzWedge == light.quartzWedge &&
+           l.polars.analyserAngle == light.polars.analyserAngle && l.polars.circular == light.polars.circular;
   };
   const std::lock_guard<std::mutex> lock(mutex);
   auto found = std::find_if(kept.begin(), kept.end(), same);
@@ -137,8 +138,8 @@ PixelBuffer DrawColourFigureRows(const FigureInputs& in, const ColourSettings& c
   const auto& encode = EncodeTable();
   std::vector<double> xs(static_cast<std::size_t>(n));
   for (int i = 0; i < n; ++i) xs[static_cast<std::size_t>(i)] = FigureCoordinate(i, n);
-  // Rows are independent and each is written by one thread, which colours the
-  // row's points of the field a batch at a time.
+    // Rows are independent and each is written by one thread, which colours the
+    // row's points of the field a batch at a time.
 #ifdef _OPENMP
 #pragma omp parallel for schedule(dynamic, 1)
 #endif

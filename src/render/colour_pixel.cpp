@@ -82,6 +82,7 @@ struct NodeOptics {
   PointOptics point;
   PixelWaves waves;
   std::optional<NormalComponents> normal;  // from the quartic; none at a grazing limit
+  bool beyondGrazing = false;              // one of the two waves cannot enter the section
 };
 
 // near: the normal components found at a neighbouring wavelength, a closer
@@ -128,6 +129,7 @@ NodeOptics OpticsOfNode(const ColourPointSetup& setup, const SpectralNode& node,
     const Vec3 normal{F[0][2], F[1][2], F[2][2]};
     const Vec3 tangent{tx * F[0][0] + ty * F[0][1], tx * F[1][0] + ty * F[1][1], tx * F[2][0] + ty * F[2][1]};
     const RefractedPair pair = RefractPair(node.indices, normal, tangent, kt);
+    o.beyondGrazing = !(pair.fast.propagates && pair.slow.propagates);
     const double qFast = pair.fast.index * pair.fast.cosR, qSlow = pair.slow.index * pair.slow.cosR;
     difference = qSlow - qFast;
     mean = (qFast + qSlow) / 2.0;
@@ -179,19 +181,20 @@ inline void CosSinOfTurns(double turns, double& c, double& s) {
 // What the spectrum's sum takes from each node: the retardation and the
 // section's anisotropy, and the middle node's path (it changes with λ only as
 // the square of the small index differences), which the rotation takes.
-struct NodeValues {
-  std::array<double, kSpectralSamples> G{}, A{}, C{};
-  double cosR = 1.0;
-};
+using NodeValues = lanes::SpectrumValues;
+static_assert(lanes::kMaxSpectrumNodes == kSpectralSamples);
 
-NodeValues NodeValuesAt(const ColourPointSetup& setup, double x, double y) {
+// grazing: set when a node's wave cannot enter the section.
+NodeValues NodeValuesAt(const ColourPointSetup& setup, double x, double y, bool& grazing) {
   const ScreenFrame stereographic = StereographicFrame(setup, x, y);
   const std::size_t nodes = setup.nodes.size();
   NodeValues v;
   std::optional<NormalComponents> near;
+  grazing = false;
   for (std::size_t j = 0; j < nodes; ++j) {
     const NodeOptics o = OpticsOfNode(setup, setup.nodes[j], x, y, stereographic, near ? &*near : nullptr);
     near = o.normal;
+    grazing = grazing || o.beyondGrazing;
     v.G[j] = o.point.retardationNm;
     v.A[j] = o.waves.anisotropyA;
     v.C[j] = o.waves.anisotropyC;
@@ -281,7 +284,35 @@ LinearRgb SpectralColourOf(const ColourPointSetup& setup, const NodeValues& v) {
 }
 
 LinearRgb SpectralColour(const ColourPointSetup& setup, double x, double y) {
-  return SpectralColourOf(setup, NodeValuesAt(setup, x, y));
+  bool grazing = false;
+  const NodeValues v = NodeValuesAt(setup, x, y, grazing);
+  if (grazing && BeyondGrazingIncidence(setup, x, y)) return kBeyondGrazingTone;
+  return SpectralColourOf(setup, v);
+}
+
+// The waves of a row's points for one node's crystal, in lanes: under the
+// stereographic projection or through the objective, whose rays name the
+// wave normals of the node's β.
+void RowWaves(const ColourPointSetup& setup, const SpectralNode& node, std::span<const double> points, double y,
+              std::span<StereographicWave> out, SimdLevel level, std::span<const StereographicWave> near = {}) {
+  if (setup.objective)
+    ObjectiveWaves(points, y, *setup.objective, node.indices.beta, setup.view, node.D, node.dielectric,
+                   setup.thicknessUm, out, level, near);
+  else
+    StereographicWaves(points, y, setup.R, setup.view, node.D, node.dielectric, setup.thicknessUm, out, level, near);
+}
+
+// The spectrum's sum as the lanes take it.
+lanes::SpectrumPlan PlanOf(const ColourPointSetup& setup) {
+  lanes::SpectrumPlan plan;
+  plan.lines = setup.spectrumLines.size();
+  plan.nodes = setup.nodes.size();
+  plan.line = setup.spectrumLines.data();
+  plan.active = !setup.rotationPerUm.empty();
+  plan.white = setup.white;
+  plan.whiteEndNm = kWhiteTableEndNm;
+  plan.thicknessUm = setup.thicknessUm;
+  return plan;
 }
 
 // The spectrum's sum for the points of a row, their nodes' waves found in
@@ -303,9 +334,8 @@ void SpectralRow(const ColourPointSetup& setup, std::span<const double> x, doubl
     StereographicWave* current = second.data();
     for (std::size_t j = 0; j < nodes; ++j) {
       const SpectralNode& node = setup.nodes[j];
-      StereographicWaves(points, y, setup.R, setup.view, node.D, node.dielectric, setup.thicknessUm,
-                         std::span(current, count), level,
-                         j == 0 ? std::span<const StereographicWave>{} : std::span(previous, count));
+      RowWaves(setup, node, points, y, std::span(current, count), level,
+               j == 0 ? std::span<const StereographicWave>{} : std::span(previous, count));
       for (std::size_t i = 0; i < count; ++i) {
         const StereographicWave& w = current[i];
         general[i] = general[i] && w.general;
@@ -316,8 +346,15 @@ void SpectralRow(const ColourPointSetup& setup, std::span<const double> x, doubl
       }
       std::swap(previous, current);
     }
+    // A point left to the one-point path enters the lanes' sum as a plain
+    // zero retardation, so that no lane carries an undefined phase.
     for (std::size_t i = 0; i < count; ++i)
-      out[begin + i] = general[i] ? SpectralColourOf(setup, values[i]) : ColourOfPoint(setup, points[i], y);
+      if (!general[i]) values[i] = NodeValues{};
+    const std::span<LinearRgb> colours = out.subspan(begin, count);
+    const bool summed = SpectrumSums(PlanOf(setup), std::span(values.data(), count), colours, level);
+    for (std::size_t i = 0; i < count; ++i)
+      if (!general[i] || !summed)
+        colours[i] = general[i] ? SpectralColourOf(setup, values[i]) : ColourOfPoint(setup, points[i], y);
   }
 }
 
@@ -377,6 +414,33 @@ ColourPointSetup SetUpColourPoints(const FigureInputs& in, const ColourSettings&
   if (active)
     for (const SpectralLine& line : setup.lines)
       setup.rotationPerUm.push_back(QuartzRotatoryPowerDegPerMm(line.lambdaNm) * std::numbers::pi / 180.0 / 1000.0);
+  for (std::size_t k = 0; k < setup.lines.size(); ++k) {
+    const SpectralLine& line = setup.lines[k];
+    lanes::SpectrumLine l;
+    l.turnsPerNm = setup.turnsPerNm[k];
+    l.rotationPerUm = active ? setup.rotationPerUm[k] : 0.0;
+    std::copy(line.rgb, line.rgb + 3, l.rgb);
+    const LinearRetarderTerms& t = line.terms;
+    l.c0 = t.c0;
+    l.c1 = t.c1;
+    l.c2 = t.c2;
+    l.c3 = t.c3;
+    l.c4 = t.c4;
+    l.c5 = t.c5;
+    const EllipticTerms& e = line.elliptic;
+    const auto put = [](const Stokes& v, double(&to)[3]) {
+      to[0] = v.s1;
+      to[1] = v.s2;
+      to[2] = v.s3;
+    };
+    put(e.p, l.p);
+    put(e.b, l.b);
+    put(e.pb, l.pb);
+    l.bp = e.bp;
+    l.first = setup.weights[k].first;
+    std::copy(setup.weights[k].w, setup.weights[k].w + 4, l.w);
+    setup.spectrumLines.push_back(l);
+  }
   return setup;
 }
 
@@ -387,9 +451,14 @@ PointOptics OpticsAtPoint(const ColourPointSetup& setup, double x, double y) {
   return p;
 }
 
+bool BeyondGrazingIncidence(const ColourPointSetup& setup, double x, double y) {
+  return OpticsOfNode(setup, setup.reference, x, y, StereographicFrame(setup, x, y)).beyondGrazing;
+}
+
 LinearRgb ColourOfPoint(const ColourPointSetup& setup, double x, double y) {
   if (!setup.table) return SpectralColour(setup, x, y);
   const NodeOptics o = OpticsOfNode(setup, setup.reference, x, y, StereographicFrame(setup, x, y));
+  if (o.beyondGrazing) return kBeyondGrazingTone;
   const DoubleAngle chi = SlowAt(setup, o, x, y);
   return InterferenceColour(*setup.table, o.point.retardationNm, chi.cos, chi.sin);
 }
@@ -399,7 +468,7 @@ void ColoursOfRow(const ColourPointSetup& setup, std::span<const double> x, doub
   const std::size_t n = x.size();
   if (out.size() != n) throw std::invalid_argument("a row's points and colours of different lengths");
   if (!SimdLevelAvailable(level)) level = BestSimdLevel();
-  if (setup.objective || level == SimdLevel::Scalar) {
+  if (level == SimdLevel::Scalar) {
     for (std::size_t i = 0; i < n; ++i) out[i] = ColourOfPoint(setup, x[i], y);
     return;
   }
@@ -416,8 +485,7 @@ void ColoursOfRow(const ColourPointSetup& setup, std::span<const double> x, doub
   for (std::size_t begin = 0; begin < n; begin += kBatch) {
     const std::size_t count = std::min(kBatch, n - begin);
     const std::span<const double> points = x.subspan(begin, count);
-    StereographicWaves(points, y, setup.R, setup.view, setup.reference.D, setup.reference.dielectric,
-                       setup.thicknessUm, std::span(waves.data(), count), level);
+    RowWaves(setup, setup.reference, points, y, std::span(waves.data(), count), level);
     if (setup.melatopeVibrations)
       VibrationSlopes(points, std::span(ys.data(), count), std::span(&setup.screen, 1), std::span(slopes.data(), count),
                       level);

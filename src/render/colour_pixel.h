@@ -69,6 +69,8 @@ struct ColourPointSetup {
   std::vector<double> turnsPerNm;     // 1/λ of each line: Γ/λ is the phase in turns
   std::vector<double> rotationPerUm;  // radians; empty without optical activity
   bool white = true;
+  // The same lines as the spectrum's sum in vector lanes takes them.
+  std::vector<lanes::SpectrumLine> spectrumLines;
 };
 
 // For inputs with a projection scale (in.R). spectralNodes: the number of
@@ -94,15 +96,33 @@ struct PointOptics {
 };
 PointOptics OpticsAtPoint(const ColourPointSetup& setup, double x, double y);
 
+// Whether the point (x, y) lies beyond grazing incidence: the tangential wave
+// vector it names (under the stereographic projection n̄·sin r, n̄ the mean
+// index of its wave normal) reaches the index of one of the two waves even at
+// grazing incidence, so that no ray through a plate carries both waves there
+// (RefractPair at the reference indices). Far from the axis of a strongly
+// birefringent crystal, calcite's beyond r ≈ 70°, where n̄·sin r exceeds n_e.
+bool BeyondGrazingIncidence(const ColourPointSetup& setup, double x, double y);
+
+// What the figure shows beyond grazing incidence instead of interference
+// colours, which no plate shows there: a plain neutral grey (a display
+// choice, linear 0.2 in each component, about sRGB 124).
+inline constexpr LinearRgb kBeyondGrazingTone{0.2, 0.2, 0.2};
+
 // Linear-light sRGB, not clipped, at the point (x, y) of the figure, in the
-// pixel units of the 300 × 300 figure; whole numbers are its pixels.
+// pixel units of the 300 × 300 figure; whole numbers are its pixels. Beyond
+// grazing incidence kBeyondGrazingTone; where a node of a dispersed
+// spectrum's waves cannot enter, at the reference indices they still can,
+// that node takes its grazing limit.
 LinearRgb ColourOfPoint(const ColourPointSetup& setup, double x, double y);
 
-// ColourOfPoint at the points (x[i], y) of one row, the same bit for bit: under
-// the stereographic projection the waves of the row's points (at every node
-// of the spectrum, where it is summed line by line) and, where one table
-// serves the spectrum, their vibration lines are found in vector lanes
-// (batch_optics.h).
+// ColourOfPoint at the points (x[i], y) of one row: under the stereographic
+// projection or a real objective the waves of the row's points (at every node of the spectrum,
+// where it is summed line by line) and, where one table serves the spectrum,
+// their vibration lines are found in vector lanes (batch_optics.h), and the
+// colour is ColourOfPoint's bit for bit. Where the spectrum is summed line by
+// line, the sum too runs in lanes, with SLEEF's cosines and sines: each
+// colour then lies within 1e-9 of ColourOfPoint's (spectrum_lanes.h).
 void ColoursOfRow(const ColourPointSetup& setup, std::span<const double> x, double y, std::span<LinearRgb> out,
                   SimdLevel level = BestSimdLevel());
 

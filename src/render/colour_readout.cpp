@@ -132,7 +132,7 @@ ColourReadout ReadColourAt(const FigureInputs& in, const ColourSettings& colour,
   out.birefringence = optics.nSlow - optics.nFast;
   out.retardationNm = optics.retardationNm;
   out.order = InterferenceOrder(out.retardationNm);
-  out.colourName = MichelLevyName(out.retardationNm);
+  out.colourName = BeyondGrazingIncidence(setup, x, y) ? "beyond grazing incidence" : MichelLevyName(out.retardationNm);
   // 2χ from the polariser towards y on the screen; north is the other way.
   const double chiScreen = std::atan2(optics.slow.sin, optics.slow.cos) / 2.0;
   // An isotropic crystal vibrates alike in every direction: the angle the

@@ -5,7 +5,9 @@
 #include <cmath>
 #include <numbers>
 
+#include "optics/interference_colours.h"
 #include "optics/jones.h"
+#include "optics/spectral_line_colour.h"
 
 namespace miravel {
 namespace {
@@ -85,6 +87,60 @@ TEST(MicroscopePolars, QuartzWedgeRange) {
   EXPECT_FALSE(QuartzWedgeRetardationNm(2240.1));
   EXPECT_FALSE(QuartzWedgeRetardationNm(std::nan("")));
   EXPECT_FALSE(QuartzWedgeRetardationNm(INFINITY));
+}
+
+}  // namespace
+}  // namespace miravel
+
+namespace miravel {
+namespace {
+
+// Quartz's birefringence ε − ω from Ghosh's equations (Opt. Commun. 163, 95,
+// 1999): n² = A + B·λ²/(λ² − C) + D·λ²/(λ² − E), λ in µm.
+double GhoshQuartzBirefringence(double lambdaNm) {
+  const double l2 = (lambdaNm / 1000.0) * (lambdaNm / 1000.0);
+  const auto n = [l2](double A, double B, double C, double D, double E) {
+    return std::sqrt(A + B * l2 / (l2 - C) + D * l2 / (l2 - E));
+  };
+  return n(1.28851804, 1.09509924, 1.02101864e-2, 1.15662475, 100.0) -
+         n(1.28604141, 1.07044083, 1.00585997e-2, 1.10202242, 100.0);
+}
+
+// The wedge is quartz: its retardation scales with quartz's birefringence,
+// exact at the sodium D line, about 3 % more at 450 nm, the ends' beyond the
+// data's range; the plates have no dispersion data and keep theirs.
+TEST(MicroscopePolars, TheQuartzWedgeDisperses) {
+  for (double lambda : {400.0, 450.0, 520.0, 589.3, 650.0, 700.0}) {
+    const double want = 1500.0 * GhoshQuartzBirefringence(lambda) / GhoshQuartzBirefringence(589.3);
+    EXPECT_NEAR(QuartzWedgeRetardationAt(1500.0, lambda), want, 1e-9) << lambda << " nm";
+  }
+  EXPECT_NEAR(QuartzWedgeRetardationAt(1500.0, 450.0) / 1500.0, 1.03, 0.01);
+  EXPECT_EQ(QuartzWedgeRetardationAt(1500.0, 380.0), QuartzWedgeRetardationAt(1500.0, 400.0));
+  EXPECT_EQ(QuartzWedgeRetardationAt(1500.0, 780.0), QuartzWedgeRetardationAt(1500.0, 700.0));
+  EXPECT_EQ(QuartzWedgeRetardationAt(0.0, 450.0), 0.0);
+}
+
+// Over an isotropic section between crossed polars in one spectral line the
+// wedge alone, at 45°, passes sin²(π·Γ(λ)/λ) of the line's colour with
+// Γ(λ) = Γ·Δn(λ)/Δn(589.3 nm); gypsum passes sin²(π·550/λ).
+TEST(MicroscopePolars, TheWedgeAloneShowsItsDispersedRetardation) {
+  for (double lambda : {420.0, 480.0, 620.0}) {
+    InterferenceLight light;
+    light.white = false;
+    light.lambdaNm = lambda;
+    light.accessoryNm = 1800.0;
+    light.quartzWedge = true;
+    const LinearRgb line = SpectralLineColour(lambda);
+    const double wedge = 1800.0 * GhoshQuartzBirefringence(lambda) / GhoshQuartzBirefringence(589.3);
+    const double T = std::pow(std::sin(kPi * wedge / lambda), 2.0);
+    const LinearRgb got = InterferenceColour(BuildInterferenceTable(light), 0.0, 1.0, 0.0);
+    EXPECT_NEAR(got.g, T * line.g, 1e-6) << lambda << " nm";
+    EXPECT_NEAR(got.r, T * line.r, 1e-6) << lambda << " nm";
+    light.quartzWedge = false;
+    light.accessoryNm = kGypsumRetardationNm;
+    const double plate = std::pow(std::sin(kPi * kGypsumRetardationNm / lambda), 2.0);
+    EXPECT_NEAR(InterferenceColour(BuildInterferenceTable(light), 0.0, 1.0, 0.0).g, plate * line.g, 1e-6);
+  }
 }
 
 }  // namespace

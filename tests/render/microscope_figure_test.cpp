@@ -12,6 +12,7 @@
 
 #include "colour_fixture.h"
 #include "optics/colour_science.h"
+#include "optics/microscope_polars.h"
 #include "optics/optical_activity.h"
 #include "optics/section_indices.h"
 #include "optics/spectral_line_colour.h"
@@ -268,23 +269,93 @@ TEST(CircularPolars, EveryAzimuthOfARingHasOneColour) {
   }
 }
 
+// ---- Beyond grazing incidence ----
+
+// Down calcite's axis the tangential wave vector of the point at r from the
+// centre is k_t = n̄·sin r, n̄ = (ω + n_e(r))/2 with 1/n_e(r)² = cos²r/ω² +
+// sin²r/ε²; the waves' normal components are q_o = √(ω² − k_t²) and
+// q_e = (ω/ε)·√(ε² − k_t²), Γ = t·(q_o − q_e). Where k_t ≥ ε the
+// extraordinary wave cannot enter, which the figure shows in a neutral tone;
+// inside that boundary (r ≈ 70°) the ring order grows outward and never falls.
+// (The view's stored single angles leave the axis off the centre by about
+// 1e-7 rad, worth a thousandth of a nanometre there.)
+TEST(GrazingIncidence, AxisFigureOrdersNeverFallOutwardAndBeyondIsNeutral) {
+  View wide = kCalciteAxis;
+  wide.radius = "90";
+  const FigureInputs in = ReadFigureInputs(FieldsOf(wide));
+  ColourSettings sodium;
+  sodium.light = ColourSettings::Sodium;
+  const ColourPointSetup setup = SetUpColourPoints(in, sodium);
+  const double w = setup.reference.indices.gamma, e = setup.reference.indices.alpha, R = *in.R;
+  const PixelBuffer image = DrawColourFigure(in, sodium, 300);
+  const Srgb8 grey = ToBytes(kBeyondGrazingTone);
+  double previous = -1.0, boundary = -1.0;
+  int beyond = 0, within = 0;
+  for (double rho = 0.0; rho < 149.0; rho += 0.25) {
+    const double r = 2.0 * std::atan(rho / R);
+    const double ne = 1.0 / std::sqrt(std::pow(std::cos(r) / w, 2.0) + std::pow(std::sin(r) / e, 2.0));
+    const double kt = (w + ne) / 2.0 * std::sin(r);
+    const double x = 150.0 + rho, y = 150.0;
+    const bool want = kt >= e;
+    if (std::fabs(kt - e) > 1e-6) {
+      ASSERT_EQ(BeyondGrazingIncidence(setup, x, y), want) << "r " << r / kDeg << "°";
+    }
+    if (want) {
+      if (boundary < 0.0) boundary = r / kDeg;
+      ++beyond;
+      if (rho == std::floor(rho) && rho > boundary + 2.0) {
+        const Srgb8 p = PixelAt(image, static_cast<int>(x), 150);
+        EXPECT_TRUE(p.r == grey.r && p.g == grey.g && p.b == grey.b) << "r " << r / kDeg << "°";
+      }
+      continue;
+    }
+    ++within;
+    const double gamma = 30.0e3 * (std::sqrt(w * w - kt * kt) - w / e * std::sqrt(e * e - kt * kt));
+    const double order = OpticsAtPoint(setup, x, y).retardationNm / kSodiumDLineNm;
+    EXPECT_NEAR(order * kSodiumDLineNm, gamma, 1e-4 * gamma + 0.01) << "r " << r / kDeg << "°";
+    EXPECT_GE(order, previous) << "r " << r / kDeg << "°: the order falls outward";
+    previous = order;
+  }
+  EXPECT_GT(within, 100);
+  EXPECT_GT(beyond, 100);
+  EXPECT_NEAR(boundary, 70.5, 1.5);
+  // Under an objective k_t is at most its aperture, below every index.
+  ColourSettings oil = sodium;
+  oil.objective = kObjectiveOil130;
+  const ColourPointSetup under = SetUpColourPoints(ReadFigureInputs(FieldsOf(kCalciteAxis)), oil);
+  for (double x : {150.0, 200.0, 260.0, 298.0}) EXPECT_FALSE(BeyondGrazingIncidence(under, x, 150.0)) << x;
+}
+
 // ---- The quartz wedge ----
 
 // At the centre of an axis figure the crystal retards nothing: the colour is
-// the wedge's own, the Michel-Lévy colour of its retardation.
-TEST(QuartzWedge, TheCentreFollowsTheMichelLevySequence) {
-  for (double wedge : {100.0, 300.0, 450.0, 551.0, 700.0, 1000.0, 1700.0}) {
+// the wedge's own. The wedge is quartz, so its retardation at each wavelength
+// is Γ(λ) = Γ·Δn(λ)/Δn(589.3 nm) and, slow at 45° between crossed polars, each
+// line passes sin²(π·Γ(λ)/λ) of its light; without that dispersion the
+// colour would be the chart's, which it leaves by more than a code from the
+// second order on.
+TEST(QuartzWedge, TheCentreIsTheDispersedWedgesColour) {
+  const std::vector<SpectralLine> lines = SpectralLinesOf(InterferenceLight{});
+  for (double wedge : {100.0, 300.0, 450.0, 551.0, 700.0, 1000.0, 1700.0, 2240.0}) {
     ColourSettings c;
     c.plate = ColourSettings::Wedge;
     c.wedgeNm = wedge;
     const PixelBuffer image = Draw(kCalciteAxis, c);
     const Srgb8 centre = PixelAt(image, 150, 150);
-    // The chart's colour: slow at 45° to the polars.
-    const Srgb8 chart = ToBytes(InterferenceColour(*ColourTableFor(ColourSettings{}), wedge, 0.0, 1.0));
-    EXPECT_LE(std::abs(centre.r - chart.r), 1) << wedge;
-    EXPECT_LE(std::abs(centre.g - chart.g), 1) << wedge;
-    EXPECT_LE(std::abs(centre.b - chart.b), 1) << wedge;
-    EXPECT_EQ(InterferenceColourName(centre.r, centre.g, centre.b, InterferenceOrder(wedge)), MichelLevyName(wedge));
+    double sum[3] = {0.0, 0.0, 0.0};
+    for (const SpectralLine& line : lines) {
+      const double gamma = QuartzWedgeRetardationAt(wedge, line.lambdaNm);
+      const double T = std::pow(std::sin(std::numbers::pi * gamma / line.lambdaNm), 2.0);
+      for (int k = 0; k < 3; ++k) sum[k] += T * line.rgb[k];
+    }
+    const Srgb8 want = ToBytes({sum[0], sum[1], sum[2]});
+    EXPECT_LE(std::abs(centre.r - want.r), 1) << wedge;
+    EXPECT_LE(std::abs(centre.g - want.g), 1) << wedge;
+    EXPECT_LE(std::abs(centre.b - want.b), 1) << wedge;
+    if (wedge >= 1000.0) {
+      const Srgb8 chart = ToBytes(InterferenceColour(*ColourTableFor(ColourSettings{}), wedge, 0.0, 1.0));
+      EXPECT_GT(std::abs(centre.r - chart.r) + std::abs(centre.g - chart.g) + std::abs(centre.b - chart.b), 3) << wedge;
+    }
   }
 }
 
