@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(g++ cmake ninja-build qt6-base-dev libgl-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev libpng-dev libcairo2-dev poppler-utils libgif-dev
-  desktop-file-utils appstream dpkg-dev file groff-base locales-all
+  desktop-file-utils appstream dpkg-dev file groff-base locales-all libsleef-dev
   emscripten chromium "$@")
 
 missing=()
