@@ -9,8 +9,11 @@
 namespace miravel {
 
 struct Polars {
-  // Screen angle of the analyser from the polariser (x), radians from x
-  // towards y, in [0, π]: π/2 crossed, 0 parallel.
+  // The analyser's vibration direction from the polariser (x), radians in
+  // [0, π]: π/2 crossed, 0 parallel. It turns from x towards y, and y points
+  // down the screen, so as seen it turns clockwise: the colour settings'
+  // analyser, which turns anticlockwise (towards north) as the labels and the
+  // readout show it, is π minus this angle (AnalyserScreenAngle).
   double analyserAngle = 1.57079632679489661923;
   // Circular polars: a quarter-wave plate after the polariser with its slow
   // axis at +45° and one before the analyser at −45°. Crossed they pass
