@@ -107,7 +107,9 @@ void ColourWindow::ComposeUnknown(PixelBuffer& picture) {
 
 // "Save &rotation...": the figure as it stands, with its labels when they
 // are on, turning through a whole turn in the frames asked for, at the
-// figure's size; the palette's error goes to the status bar.
+// figure's size, ordered-dithered on its one palette and written frame by
+// frame as miravel-render writes it; the palette's error, per pixel and as
+// the eye sees the dither, goes to the status bar.
 void ColourWindow::MenuFileSaveRotation_Click() {
   const QString title = QStringLiteral("Save rotation");
   const QString suggested =
@@ -138,8 +140,7 @@ void ColourWindow::MenuFileSaveRotation_Click() {
     };
   RotationSave saved;
   try {
-    const std::vector<PixelBuffer> pictures = RotationFrames(shown_, settings_, size, *frames, labelled);
-    saved = SaveRotation(path, pictures, OverlayInk{});
+    saved = SaveRotation(path, shown_, settings_, size, *frames, labelled, OverlayInk{}, FrameDither::Ordered);
   } catch (const std::bad_alloc&) {
     saved.saved = {false, QStringLiteral("%1: not enough memory for %2 frames").arg(path).arg(*frames)};
   }
@@ -147,10 +148,12 @@ void ColourWindow::MenuFileSaveRotation_Click() {
     platform_.ErrorBox(this, saved.saved.error, title);
     return;
   }
-  statusBar()->showMessage(QStringLiteral("Saved %1 (palette \u0394E worst %2, mean %3)")
+  statusBar()->showMessage(QStringLiteral("Saved %1 (palette \u0394E worst %2, mean %3; as seen %4, %5)")
                                .arg(QFileInfo(path).fileName())
                                .arg(saved.paletteError.worst, 0, 'f', 1)
-                               .arg(saved.paletteError.mean, 0, 'f', 2),
+                               .arg(saved.paletteError.mean, 0, 'f', 2)
+                               .arg(saved.paletteError.smoothedWorst, 0, 'f', 1)
+                               .arg(saved.paletteError.smoothedMean, 0, 'f', 2),
                            8000);
 }
 

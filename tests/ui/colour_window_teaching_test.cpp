@@ -13,7 +13,10 @@
 
 #include "colour_window_fixture.h"
 #include "export/overlay_painter.h"
+#include "export/rotation_file.h"
+#include "minerals/mineral_by_indices.h"
 #include "render/colour_readout.h"
+#include "render/figure_overlay.h"
 #include "render/michel_levy_chart.h"
 #include "teaching/chart_minerals.h"
 #include "teaching/exercise_answer.h"
@@ -367,6 +370,19 @@ TEST_F(TeachingTest, SaveRotationWritesTheFramesAskedFor) {
   EXPECT_EQ(gif->SHeight, Colour().Figure().DeviceSide());
   DGifCloseFile(gif, &error);
   EXPECT_NE(Colour().statusBar()->currentMessage().indexOf(QStringLiteral("palette")), -1);
+  // The file is miravel-render's for the same figure: dithered, streamed.
+  const int side = Colour().Figure().DeviceSide();
+  const std::string name = CatalogueNameOf(Colour().Shown().alpha, Colour().Shown().beta, Colour().Shown().gamma);
+  const FrameLabels labelled = [&](const FigureInputs& in) {
+    return BuildFigureOverlay(in, Colour().Settings(), side, FileLabelScale(side), name);
+  };
+  const QString reference = dir.filePath(QStringLiteral("reference.gif"));
+  ASSERT_TRUE(SaveRotation(reference, Colour().Shown(), Colour().Settings(), side, 8, labelled, OverlayInk{},
+                           FrameDither::Ordered)
+                  .saved.ok);
+  QFile saved(path + QStringLiteral(".gif")), expected(reference);
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly) && expected.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(saved.readAll() == expected.readAll());
 }
 
 TEST_F(TeachingTest, TheChartIsSavedAsShownAndClosedByItsMenuOrTitleBar) {
