@@ -2,7 +2,7 @@
 # Installs the Debian packages the build and the tests need, when missing.
 set -euo pipefail
 
-packages=(g++ cmake ninja-build qt6-base-dev libgl-dev fonts-dejavu-core
+packages=(g++ cmake ninja-build clang-format qt6-base-dev libgl-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev libpng-dev libcairo2-dev poppler-utils libgif-dev
   desktop-file-utils appstream dpkg-dev file groff-base locales-all libsleef-dev
   emscripten chromium "$@")

@@ -125,9 +125,11 @@ Xyz D65White() {
 }
 
 LinearRgb LinearSrgbFromXyz(const Xyz& c) {
-  return {3.2406 * c.X - 1.5372 * c.Y - 0.4986 * c.Z,
-          -0.9689 * c.X + 1.8758 * c.Y + 0.0415 * c.Z,
-          0.0557 * c.X - 0.2040 * c.Y + 1.0570 * c.Z};
+  return {
+      3.2406 * c.X - 1.5372 * c.Y - 0.4986 * c.Z,
+      -0.9689 * c.X + 1.8758 * c.Y + 0.0415 * c.Z,
+      0.0557 * c.X - 0.2040 * c.Y + 1.0570 * c.Z,
+  };
 }
 
 double SrgbEncode(double linear) {
@@ -144,8 +146,6 @@ double SrgbDecode(double encoded) {
   return std::pow((V + 0.055) / 1.055, 2.4);
 }
 
-std::uint8_t SrgbByte(double linear) {
-  return static_cast<std::uint8_t>(std::lround(SrgbEncode(linear) * 255.0));
-}
+std::uint8_t SrgbByte(double linear) { return static_cast<std::uint8_t>(std::lround(SrgbEncode(linear) * 255.0)); }
 
 }  // namespace miravel

@@ -24,8 +24,8 @@ class FigureSettings {
  public:
   virtual ~FigureSettings() = default;
   virtual std::string FieldText(int field) const = 0;
-  virtual bool UseTwoV() const = 0;     // "Use 2V" ticked
-  virtual bool GrayScale() const = 0;   // "&Gray scale" ticked
+  virtual bool UseTwoV() const = 0;    // "Use 2V" ticked
+  virtual bool GrayScale() const = 0;  // "&Gray scale" ticked
   virtual std::int16_t ImageQuality() const = 0;
 };
 

@@ -23,7 +23,9 @@ class PixelBuffer {
  public:
   PixelBuffer() = default;
   PixelBuffer(int width, int height, Pixel fill = 0xFF000000u)
-      : width_(width), height_(height), pixels_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), fill) {}
+      : width_(width),
+        height_(height),
+        pixels_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), fill) {}
 
   int Width() const { return width_; }
   int Height() const { return height_; }
@@ -31,7 +33,9 @@ class PixelBuffer {
   int Stride() const { return width_ * static_cast<int>(sizeof(Pixel)); }
 
   Pixel* Row(int y) { return pixels_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_); }
-  const Pixel* Row(int y) const { return pixels_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_); }
+  const Pixel* Row(int y) const {
+    return pixels_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_);
+  }
   Pixel At(int x, int y) const { return Row(y)[x]; }
   Pixel* Data() { return pixels_.data(); }
   const Pixel* Data() const { return pixels_.data(); }

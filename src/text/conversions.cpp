@@ -17,8 +17,8 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 // std::from_chars takes (no blanks, no plus sign).
 struct ScannedNumber {
   std::string chars;
-  bool found = false;    // at least one digit before the exponent
-  std::size_t end = 0;   // just past the last character that belongs to the number
+  bool found = false;   // at least one digit before the exponent
+  std::size_t end = 0;  // just past the last character that belongs to the number
   // Decimal exponent of the leading non-zero digit plus one, with the exponent
   // added: only its sign is used, to tell overflow from underflow.
   std::int64_t order = 0;
@@ -121,8 +121,7 @@ std::string_view TrimBlanks(std::string_view text) {
 // (the value's exact binary expansion rounded to nearest).
 std::string Scientific(float value, int digits) {
   char buffer[32];
-  const auto end = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                 std::chars_format::scientific, digits - 1).ptr;
+  const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, digits - 1).ptr;
   return std::string(buffer, end);
 }
 
@@ -146,8 +145,7 @@ Significand Split(std::string_view scientific) {
     if (IsDigit(c)) s.digits += c;
   }
   const std::string_view exponent = scientific.substr(e + 1);
-  std::from_chars(exponent.data() + (exponent.front() == '+' ? 1 : 0),
-                  exponent.data() + exponent.size(), s.exponent);
+  std::from_chars(exponent.data() + (exponent.front() == '+' ? 1 : 0), exponent.data() + exponent.size(), s.exponent);
   return s;
 }
 
@@ -236,8 +234,7 @@ std::string Format000(double value) {
   // halfway between two thousandths lies more than 1e-23 from the halfway
   // point, so the fourth decimal below decides the rounding correctly.
   char buffer[400];
-  const auto end = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
-                                 std::chars_format::fixed, 60).ptr;
+  const auto end = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::fixed, 60).ptr;
   const std::string_view text(buffer, static_cast<std::size_t>(end - buffer));
   const std::size_t point = text.find('.');
   std::string rounded(text.substr(0, point + 4));

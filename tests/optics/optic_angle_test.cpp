@@ -16,8 +16,8 @@ struct AngleCase {
 
 TEST(OpticAngle, PrincipalIndicesGiveThePublishedAngles) {
   const AngleCase cases[] = {
-      {1.544f, 1.544f, 1.553f, 0.0f, 0.0f},               // quartz: α = β, axes along Z
-      {1.486f, 1.658f, 1.658f, 3.4e38f, 90.0f},           // calcite: β = γ
+      {1.544f, 1.544f, 1.553f, 0.0f, 0.0f},              // quartz: α = β, axes along Z
+      {1.486f, 1.658f, 1.658f, 3.4e38f, 90.0f},          // calcite: β = γ
       {1.715f, 1.722f, 1.73f, 0.94154048f, 43.275352f},  // kyanite
   };
   for (const AngleCase& c : cases) {

@@ -77,8 +77,7 @@ TEST_P(PixelRoundTrip, BirefringenceVanishesAtTheMelatopes) {
 
 INSTANTIATE_TEST_SUITE_P(Poses, PixelRoundTrip,
                          testing::Values(Pose{0, 0, 0}, Pose{0, 0, 180}, Pose{0, 0, 37}, Pose{20, 0, 0},
-                                         Pose{20, 30, 0}, Pose{15, 60, 225}, Pose{30, 120, 300},
-                                         Pose{10, -45, 90}));
+                                         Pose{20, 30, 0}, Pose{15, 60, 225}, Pose{30, 120, 300}, Pose{10, -45, 90}));
 
 }  // namespace
 }  // namespace miravel

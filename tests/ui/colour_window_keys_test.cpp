@@ -133,12 +133,13 @@ TEST_F(KeysTest, TheHelpTellsTheMenusTheConventionsAndTheSources) {
 
 TEST_F(KeysTest, EveryLookDownItemSaysWhatItAimsAt) {
   OpenColourWindow();
-  const std::pair<const char*, const char*> tips[] = {{"MenuLookOpticAxis", "calcite's axis lies at \u03B8 90\u00B0"},
-                                                      {"MenuLookSecondAxis", "\u03C6 180\u00B0"},
-                                                      {"MenuLookAcute", "Z (\u03B8 0\u00B0) when 2Vz \u2264 90\u00B0"},
-                                                      {"MenuLookObtuse", "X (\u03B8 90\u00B0, \u03C6 0\u00B0) when 2Vz"},
-                                                      {"MenuLookNormal", "Looks along Y"},
-                                                      {"MenuLookDiagonal", "NE\u2013SW"}};
+  const std::pair<const char*, const char*> tips[] = {
+      {"MenuLookOpticAxis", "calcite's axis lies at \u03B8 90\u00B0"},
+      {"MenuLookSecondAxis", "\u03C6 180\u00B0"},
+      {"MenuLookAcute", "Z (\u03B8 0\u00B0) when 2Vz \u2264 90\u00B0"},
+      {"MenuLookObtuse", "X (\u03B8 90\u00B0, \u03C6 0\u00B0) when 2Vz"},
+      {"MenuLookNormal", "Looks along Y"},
+      {"MenuLookDiagonal", "NE\u2013SW"}};
   for (const auto& [name, words] : tips) {
     EXPECT_TRUE(ColourItem(name).statusTip().contains(QString::fromUtf8(words))) << name;
     EXPECT_TRUE(ColourItem(name).toolTip().contains(QString::fromUtf8(words).toHtmlEscaped())) << name;

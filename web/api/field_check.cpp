@@ -48,8 +48,7 @@ FieldProblem CheckThickness(std::string_view text) {
   if (!number) return problem;
   if (std::isinf(*number)) return FieldProblem::kTooLarge;
   if (*number <= 0.0) return FieldProblem::kNotPositive;
-  return *number >= kMinThicknessUm && *number <= kMaxThicknessUm ? FieldProblem::kNone
-                                                                   : FieldProblem::kThicknessRange;
+  return *number >= kMinThicknessUm && *number <= kMaxThicknessUm ? FieldProblem::kNone : FieldProblem::kThicknessRange;
 }
 
 FieldProblem CheckQuality(std::string_view text) {

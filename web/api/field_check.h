@@ -11,12 +11,12 @@ namespace miravel {
 
 enum class FieldProblem : int {
   kNone = 0,
-  kEmpty = 1,         // nothing but blanks
-  kNotANumber = 2,    // not one number from end to end
-  kTooLarge = 3,      // beyond the range of a single
-  kNotPositive = 4,   // a refractive index of 0 or below
-  kRadiusRange = 5,   // a radius of view outside (0°, 180°)
-  kQualityRange = 6,  // an image quality outside 1 to 32767
+  kEmpty = 1,           // nothing but blanks
+  kNotANumber = 2,      // not one number from end to end
+  kTooLarge = 3,        // beyond the range of a single
+  kNotPositive = 4,     // a refractive index of 0 or below
+  kRadiusRange = 5,     // a radius of view outside (0°, 180°)
+  kQualityRange = 6,    // an image quality outside 1 to 32767
   kThicknessRange = 7,  // a section thinner or thicker than the colour figure takes
 };
 

@@ -151,7 +151,6 @@ inline to_chars_result to_chars(char* first, char* last, float value) {
   return libcxx_compat::Shortest(first, last, value, 9, [](const char* s) { return strtof(s, nullptr); });
 }
 
-
 // A float widens to double exactly, so its digits are its own.
 inline to_chars_result to_chars(char* first, char* last, float value, chars_format fmt, int precision) {
   return libcxx_compat::Write(first, last, value, fmt, precision);
