@@ -48,7 +48,7 @@ const PixelBuffer& EmptyField(int n) {
   std::optional<PixelBuffer>& field = fields.at(static_cast<std::size_t>(n - kMinColourFigureSize));
   if (!field) {
     SettingsValues settings;
-    settings.text[kRadiusField] = "0";
+    settings.text[kRadiusField] = std::string(1, '0');
     field = DrawColourFigure(settings, ColourSettings{}, n);
     const PixelBuffer& image = *field;
     MIRAVEL_FUZZ_CHECK(image.Width() == n && image.Height() == n, "the cleared field is %d x %d at %d", image.Width(),

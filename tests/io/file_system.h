@@ -6,12 +6,28 @@
 #include <unistd.h>
 
 #include <QByteArray>
+#include <QIODevice>
+#include <QString>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <string>
 
+#include "io/save_file.h"
+
 namespace miravel::testing {
+
+// A content writer that writes the content and says so when the device
+// refuses it.
+inline ContentWriter Writing(const std::string& content) {
+  return [content](QIODevice& out, QString& error) {
+    if (out.write(content.data(), static_cast<qint64>(content.size())) != static_cast<qint64>(content.size())) {
+      error = out.errorString();
+      return false;
+    }
+    return true;
+  };
+}
 
 inline std::string ReadBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);

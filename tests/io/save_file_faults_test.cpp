@@ -35,16 +35,6 @@ using namespace miravel::testing;
 const std::string kOld = "the old picture, which must survive";
 const std::string kNew = "the new picture";
 
-ContentWriter Writing(const std::string& content) {
-  return [content](QIODevice& out, QString& error) {
-    if (out.write(content.data(), static_cast<qint64>(content.size())) != static_cast<qint64>(content.size())) {
-      error = out.errorString();
-      return false;
-    }
-    return true;
-  };
-}
-
 std::string Strerror(int error) { return std::strerror(error); }
 
 // The failures, as the system reports them.

@@ -28,17 +28,6 @@ using namespace miravel::testing;
 const std::string kOld = "the old picture, which must survive";
 const std::string kNew = "the new picture";
 
-// Writes the content and says so when the device refuses it.
-ContentWriter Writing(const std::string& content) {
-  return [content](QIODevice& out, QString& error) {
-    if (out.write(content.data(), static_cast<qint64>(content.size())) != static_cast<qint64>(content.size())) {
-      error = out.errorString();
-      return false;
-    }
-    return true;
-  };
-}
-
 // A careless writer: never looks at what write() returned, and gives no reason
 // when it reports failure.
 ContentWriter IgnoringWriteErrors(const std::string& content, bool result) {
