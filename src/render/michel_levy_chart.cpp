@@ -113,7 +113,9 @@ MichelLevyGeometry LayOutMichelLevyChart(const ChartAxes& axes, std::span<const 
     const double atTop = LineRetardationNm(m.birefringence, axes.maxThicknessUm);
     line.leavesAtTop = atTop <= axes.maxRetardationNm;
     const double t = line.leavesAtTop ? axes.maxThicknessUm : axes.maxRetardationNm / (1000.0 * m.birefringence);
-    line.x1 = axes.XOf(LineRetardationNm(m.birefringence, t));
+    // A line that leaves at the right edge ends there exactly, even where its
+    // thickness there is too small to give the retardation back.
+    line.x1 = axes.XOf(line.leavesAtTop ? atTop : axes.maxRetardationNm);
     line.y1 = axes.YOf(t);
     g.lines.push_back(line);
   };
