@@ -58,7 +58,8 @@ start_desktop() {
   while [ -e /tmp/.X$d-lock ] || [ -e /tmp/.X11-unix/X$d ]; do d=$((d + 1)); done
   Xvfb :$d -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
   xpid=$!
-  export DISPLAY=:$d DBUS_SESSION_BUS_ADDRESS=disabled: XDG_RUNTIME_DIR=$scratch/xdg
+  # A settings folder of its own: the colour window starts as on a new machine.
+  export DISPLAY=:$d DBUS_SESSION_BUS_ADDRESS=disabled: XDG_RUNTIME_DIR=$scratch/xdg XDG_CONFIG_HOME=$scratch/config
   mkdir -m 700 "$XDG_RUNTIME_DIR"
   for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
   openbox --sm-disable >/dev/null 2>&1 &
@@ -140,6 +141,34 @@ windows_scale2() {
   stop_program
 }
 
+# The colour window with its labels: muscovite down its acute bisectrix at the
+# 45° position with the gypsum plate, set through the menus as a user would,
+# the readout showing a point under the cursor; the window's client area only.
+colour_window_labels() {
+  start_desktop
+  start_program
+  local operate view colour
+  operate=$(window_of Operate)
+  view=$(window_of View)
+  xdotool windowactivate --sync "$operate"
+  xdotool key --delay 150 alt+o a # Option ▸ Auto view
+  load_mineral p m                # Phyllosilicates ▸ Muscovite
+  xdotool mousemove --window "$view" 150 150 click 3
+  sleep 0.3
+  xdotool key o # Colour window
+  colour=$(window_of Colour)
+  xdotool windowsize --sync "$colour" 622 810
+  xdotool windowactivate --sync "$colour"
+  xdotool key --delay 200 alt+v d a # View ▸ Look down ▸ Acute bisectrix
+  xdotool key --delay 200 alt+v d 4 # View ▸ Look down ▸ 45° position
+  xdotool key --delay 200 alt+m p g # Microscope ▸ Accessory plate ▸ Gypsum
+  sleep 1
+  xdotool mousemove --window "$colour" 420 250
+  sleep 1
+  /usr/bin/import -window "$colour" docs/colour-window-labels.png
+  stop_program
+}
+
 web() {
   bash scripts/web.sh >/dev/null
   (cd tests/web && npm ci --no-audit --no-fund >/dev/null)
@@ -147,7 +176,8 @@ web() {
     'mineral=muscovite&look-down=bxa&diagonal&plate=gypsum&labels'
 }
 
-all=(figure colour_quartz_gypsum colour_calcite colour_objective chart rotation windows windows_scale2 web)
+all=(figure colour_quartz_gypsum colour_calcite colour_objective chart rotation windows windows_scale2
+  colour_window_labels web)
 wanted=("$@")
 [ ${#wanted[@]} -eq 0 ] && wanted=("${all[@]}")
 for name in "${wanted[@]}"; do
