@@ -13,10 +13,12 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 bash scripts/setup.sh xvfb xauth x11-utils imagemagick xdotool openbox >/dev/null
-cmake --preset release >/dev/null
-cmake --build --preset release >/dev/null
-render=$root/build/release/tools/render/miravel-render
-miravel=$root/build/release/src/app/miravel
+# MIRAVEL_PRESET chooses the build (release unless told).
+preset=${MIRAVEL_PRESET:-release}
+cmake --preset "$preset" >/dev/null
+cmake --build --preset "$preset" >/dev/null
+render=$root/build/$preset/tools/render/miravel-render
+miravel=$root/build/$preset/src/app/miravel
 scratch=$(mktemp -d)
 xpid=
 wmpid=
