@@ -153,19 +153,28 @@ void StartGroup(const WaveView& v, const Frame& f, D objectiveKt, const Group& g
     kt = objectiveKt;
   else
     kt = (nFast + nSlow) / 2.0 * f.sinR;
+  s.kt = kt;
+  s.slowU = slowU;
+  s.slowV = slowV;
+  s.A = A;
+  s.B = B;
+  s.C = C;
+  D a1, a0;
+  Terms(v.eps, kt, f.tx, f.ty, a1, a0);
+  s.c3 = a1;
+  s.a0 = a0;
+  // A uniaxial crystal's waves need no more (FinishUniaxial).
+  if (v.uniaxial) return;
   const auto guess = [&kt](D index) {
     const D square = (index - kt) * (index + kt);
     return Sqrt(Select(0.0 < square, square, Splat(0.0)));  // std::max(0.0, square)
   };
   const D guessFast = nearFast ? Gather(g, [&](std::size_t i) { return nearFast[i]; }) : guess(nFast);
   const D guessSlow = nearSlow ? Gather(g, [&](std::size_t i) { return nearSlow[i]; }) : guess(nSlow);
-  D a1, a0, w1, w0;
-  Terms(v.eps, kt, f.tx, f.ty, a1, a0);
+  D w1, w0;
   Terms(v.w, kt, f.tx, f.ty, w1, w0);
   const double a2 = v.eps[2][2], w2 = v.w[2][2];
   const D kk = kt * kt;
-  s.c3 = a1;
-  s.a0 = a0;
   s.c2 = a0 + kk * a2 - w2;
   s.c1 = kk * a1 - w1;
   s.c0 = kk * a0 - w0 + v.det;
@@ -173,18 +182,12 @@ void StartGroup(const WaveView& v, const Frame& f, D objectiveKt, const Group& g
   s.vv = -guessFast * guessSlow;
   s.failed = M{};
   s.converged = M{};
-  s.kt = kt;
-  s.slowU = slowU;
-  s.slowV = slowV;
-  s.A = A;
-  s.B = B;
-  s.C = C;
 }
 
 // A group's waves from its two normal components (fast ≤ slow) and their
 // difference, and whether the one-point code finds them the same way.
-void FinishGroup(const WaveView& v, const GroupWaves& s, M failed, D fast, D slow, D root, const Group& g,
-                 std::size_t base, WavePoint* out, bool* general) {
+inline void FinishGroup(const WaveView& v, const GroupWaves& s, M failed, D fast, D slow, D root, const Group& g,
+                        std::size_t base, WavePoint* out, bool* general) {
   const D kt = s.kt, slowU = s.slowU, slowV = s.slowV, A = s.A, B = s.B, C = s.C;
   failed |= ~(fast > 0.0);
   const D retardation = v.nmPerDifference * root;
