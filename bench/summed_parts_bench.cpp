@@ -52,7 +52,8 @@ std::vector<double> RowPoints() {
   return x;
 }
 
-// The nodes' waves of the row, each node's components the next one's guesses.
+// The nodes' waves of the row, each node's components the next one's guesses
+// (a uniaxial node's in closed form), as colour_row.cpp finds them.
 void NodeWaves(const ColourPointSetup& setup, const std::vector<double>& x,
                std::vector<std::vector<StereographicWave>>& waves) {
   RowFrames frames;
@@ -60,12 +61,13 @@ void NodeWaves(const ColourPointSetup& setup, const std::vector<double>& x,
     const SpectralNode& node = setup.nodes[j];
     const std::span<const StereographicWave> near =
         j == 0 ? std::span<const StereographicWave>{} : std::span<const StereographicWave>(waves[j - 1]);
+    const UniaxialDielectric* uniaxial = node.uniaxial ? &*node.uniaxial : nullptr;
     if (setup.objective)
       ObjectiveWaves(x, kRowY, *setup.objective, node.indices.beta, setup.view, node.D, node.dielectric,
-                     setup.thicknessUm, waves[j], BestSimdLevel(), near, j == setup.nodes.size() / 2);
+                     setup.thicknessUm, waves[j], BestSimdLevel(), near, j == setup.nodes.size() / 2, uniaxial);
     else
       StereographicWaves(x, kRowY, setup.R, setup.view, node.D, node.dielectric, setup.thicknessUm, waves[j],
-                         BestSimdLevel(), near, j == setup.nodes.size() / 2, &frames);
+                         BestSimdLevel(), near, j == setup.nodes.size() / 2, &frames, uniaxial);
   }
 }
 

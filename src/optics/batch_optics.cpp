@@ -26,7 +26,12 @@ struct KernelSets {
 KernelSets KernelsAt(SimdLevel level) {
   if (!SimdLevelAvailable(level)) level = BestSimdLevel();
 #ifdef MIRAVEL_HAVE_LANES
-  if (level == SimdLevel::Avx2) return {&lanes::kAvx2Kernels, &lanes::kAvx2WaveKernels, &lanes::kAvx2SpectrumKernels};
+  // The spectrum's AVX2 sum also fuses multiplications and additions: on a
+  // processor with AVX2 but no FMA it takes the SSE2 sum.
+  static const bool fma = __builtin_cpu_supports("fma");
+  if (level == SimdLevel::Avx2)
+    return {&lanes::kAvx2Kernels, &lanes::kAvx2WaveKernels,
+            fma ? &lanes::kAvx2SpectrumKernels : &lanes::kSse2SpectrumKernels};
   if (level == SimdLevel::Sse2) return {&lanes::kSse2Kernels, &lanes::kSse2WaveKernels, &lanes::kSse2SpectrumKernels};
 #endif
   return {nullptr, nullptr, nullptr};
@@ -175,8 +180,8 @@ namespace {
 // The waves of a row for a view whose projection is set in v.
 void WavesOfRow(lanes::WaveView v, std::span<const double> x, double y, const ViewTrig& view, const double (&D)[3][3],
                 const SectionDielectric& dielectric, double thicknessUm, std::span<StereographicWave> out,
-                SimdLevel level, std::span<const StereographicWave> near, bool meanCosine,
-                RowFrames* frames = nullptr) {
+                SimdLevel level, std::span<const StereographicWave> near, bool meanCosine, RowFrames* frames,
+                const UniaxialDielectric* uniaxial) {
   static_assert(lanes::kFramePoints == kChunk);
   const std::size_t n = out.size();
   RequireSizes(x.size() == n && (near.empty() || near.size() == n));
@@ -194,6 +199,11 @@ void WavesOfRow(lanes::WaveView v, std::span<const double> x, double y, const Vi
   v.det = dielectric.det;
   v.nmPerDifference = thicknessUm * 1000.0;
   v.meanCosine = meanCosine;
+  v.uniaxial = uniaxial != nullptr;
+  if (uniaxial) {
+    v.epsOrdinary = uniaxial->ordinary;
+    v.epsProduct = uniaxial->product;
+  }
   // Left unset: the kernel writes every point's waves and flag, and only the
   // points' own guesses are read (a row's batches are short, so clearing
   // these for each node cost more than the copies).
@@ -222,22 +232,23 @@ void WavesOfRow(lanes::WaveView v, std::span<const double> x, double y, const Vi
 
 void StereographicWaves(std::span<const double> x, double y, float R, const ViewTrig& view, const double (&D)[3][3],
                         const SectionDielectric& dielectric, double thicknessUm, std::span<StereographicWave> out,
-                        SimdLevel level, std::span<const StereographicWave> near, bool meanCosine, RowFrames* frames) {
+                        SimdLevel level, std::span<const StereographicWave> near, bool meanCosine, RowFrames* frames,
+                        const UniaxialDielectric* uniaxial) {
   // ScreenFrameAt's 1/R, as the one-point path forms it.
   lanes::WaveView v{};
   v.perR = 1.0 / double{R};
-  WavesOfRow(v, x, y, view, D, dielectric, thicknessUm, out, level, near, meanCosine, frames);
+  WavesOfRow(v, x, y, view, D, dielectric, thicknessUm, out, level, near, meanCosine, frames, uniaxial);
 }
 
 void ObjectiveWaves(std::span<const double> x, double y, const Objective& objective, double index, const ViewTrig& view,
                     const double (&D)[3][3], const SectionDielectric& dielectric, double thicknessUm,
                     std::span<StereographicWave> out, SimdLevel level, std::span<const StereographicWave> near,
-                    bool meanCosine) {
+                    bool meanCosine, const UniaxialDielectric* uniaxial) {
   lanes::WaveView v{};
   v.objective = true;
   v.numericalAperture = objective.numericalAperture;
   v.index = index;
-  WavesOfRow(v, x, y, view, D, dielectric, thicknessUm, out, level, near, meanCosine);
+  WavesOfRow(v, x, y, view, D, dielectric, thicknessUm, out, level, near, meanCosine, nullptr, uniaxial);
 }
 
 bool SpectrumSums(const lanes::SpectrumPlan& plan, std::span<const lanes::SpectrumValues> values,

@@ -74,10 +74,13 @@ struct RowFrames {
   alignas(32) std::array<double, lanes::kFrameValues> values;
   bool kept = false;
 };
+// Given a uniaxial crystal's dielectric, the waves are UniaxialNormalComponents'
+// (normal_components.h) instead of Bairstow's, term for term.
 void StereographicWaves(std::span<const double> x, double y, float R, const ViewTrig& view, const double (&D)[3][3],
                         const SectionDielectric& dielectric, double thicknessUm, std::span<StereographicWave> out,
                         SimdLevel level = BestSimdLevel(), std::span<const StereographicWave> near = {},
-                        bool meanCosine = true, RowFrames* frames = nullptr);
+                        bool meanCosine = true, RowFrames* frames = nullptr,
+                        const UniaxialDielectric* uniaxial = nullptr);
 
 // The same under a real objective: the rays of the points by the sine
 // condition, each wave normal that of the index given (ObjectivePointAt), as
@@ -85,7 +88,8 @@ void StereographicWaves(std::span<const double> x, double y, float R, const View
 void ObjectiveWaves(std::span<const double> x, double y, const Objective& objective, double index, const ViewTrig& view,
                     const double (&D)[3][3], const SectionDielectric& dielectric, double thicknessUm,
                     std::span<StereographicWave> out, SimdLevel level = BestSimdLevel(),
-                    std::span<const StereographicWave> near = {}, bool meanCosine = true);
+                    std::span<const StereographicWave> near = {}, bool meanCosine = true,
+                    const UniaxialDielectric* uniaxial = nullptr);
 
 // The spectrum's sums of the colour figure at many points (spectrum_lanes.h),
 // out[i] from values[i]: each within 1e-9 of the one-point sum through glibc's

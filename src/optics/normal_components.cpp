@@ -65,4 +65,32 @@ std::optional<NormalComponents> SolveNormalComponents(const SectionDielectric& d
   return q;
 }
 
+std::optional<UniaxialDielectric> UniaxialDielectricOf(const PrincipalIndices& n) {
+  const auto of = [](double ordinary, double extraordinary) {
+    const double o = ordinary * ordinary, e = extraordinary * extraordinary;
+    return UniaxialDielectric{o, e, o * e};
+  };
+  if (n.alpha == n.beta) return of(n.beta, n.gamma);
+  if (n.beta == n.gamma) return of(n.beta, n.alpha);
+  return std::nullopt;
+}
+
+std::optional<NormalComponents> UniaxialNormalComponents(const SectionDielectric& d, const UniaxialDielectric& u,
+                                                         double tx, double ty, double kt) {
+  // k·εk = a2·q² + a1·q + a0, as SolveNormalComponents' terms.
+  const double a2 = d.eps[2][2];
+  const double a1 = 2.0 * kt * (tx * d.eps[0][2] + ty * d.eps[1][2]);
+  const double a0 = kt * kt * (tx * tx * d.eps[0][0] + 2.0 * tx * ty * d.eps[0][1] + ty * ty * d.eps[1][1]);
+  const double kk = kt * kt;
+  const double ordinarySquare = u.ordinary - kk;
+  const double disc = a1 * a1 - 4.0 * a2 * (a0 - u.product);
+  if (!(ordinarySquare > 0.0) || !(disc >= 0.0) || !std::isfinite(disc)) return std::nullopt;
+  const double ordinary = std::sqrt(ordinarySquare);
+  const double extraordinary = (std::sqrt(disc) - a1) * (0.5 / a2);
+  const bool slower = extraordinary > ordinary;
+  const double fast = slower ? ordinary : extraordinary, slow = slower ? extraordinary : ordinary;
+  if (!(fast > 0.0)) return std::nullopt;
+  return NormalComponents{fast, slow, slow - fast};
+}
+
 }  // namespace miravel

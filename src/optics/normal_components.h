@@ -44,4 +44,23 @@ struct NormalComponents {
 std::optional<NormalComponents> SolveNormalComponents(const SectionDielectric& dielectric, double tx, double ty,
                                                       double kt, double guessFast, double guessSlow);
 
+// A uniaxial crystal's ε_o = n_o², ε_e = n_e² and their product.
+struct UniaxialDielectric {
+  double ordinary = 0.0, extraordinary = 0.0, product = 0.0;
+};
+// Its dielectric where two of the indices are equal; nothing otherwise.
+std::optional<UniaxialDielectric> UniaxialDielectricOf(const PrincipalIndices& indices);
+
+// The same two waves of a uniaxial crystal in closed form. Its Fresnel
+// equation factors into the ordinary wave's k·k = ε_o and the extraordinary
+// wave's k·εk = ε_o·ε_e (Yariv & Yeh, Optical Waves in Crystals, §4.3): the
+// ordinary q = √(ε_o − k_t²), the extraordinary q the upward root of
+// ε₃₃·q² + m₁·q + (m₀ − ε_o·ε_e) = 0, with k·εk = ε₃₃·q² + m₁·q + m₀. Their
+// difference is formed from the two roots, to the rounding of doubles where
+// the factor's √(u² + 4v) loses digits to cancellation, as for steep rays
+// whose two waves differ little. Nothing when a wave cannot enter.
+std::optional<NormalComponents> UniaxialNormalComponents(const SectionDielectric& dielectric,
+                                                         const UniaxialDielectric& uniaxial, double tx, double ty,
+                                                         double kt);
+
 }  // namespace miravel

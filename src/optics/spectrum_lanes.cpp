@@ -1,9 +1,9 @@
 // Built twice, as optics_lanes.cpp is, MIRAVEL_SPECTRUM_KERNELS naming the
 // kernel set. Each step mirrors the one-point sum (SpectralColourOf in
 // render/colour_pixel.cpp) term for term and in the same order; only the
-// cosines and sines are SLEEF's instead of glibc's. SLEEF's AVX functions are
-// taken for four lanes, not its AVX2 ones, which fuse multiplications and
-// additions.
+// cosines and sines are SLEEF's instead of glibc's, and the four-lane set,
+// built with FMA, fuses multiplications and additions where the compiler
+// finds them (its SLEEF functions are the AVX2 ones, which fuse too).
 #include "optics/spectrum_lanes.h"
 
 #include <sleef.h>
@@ -23,7 +23,7 @@ namespace {
 // cos and sin of x, |x| ≤ π.
 inline void CosSin(D x, D& c, D& s) {
 #if MIRAVEL_LANES == 4
-  const Sleef___m256d_2 r = Sleef_sincosd4_u10avx((__m256d)x);
+  const Sleef___m256d_2 r = Sleef_sincosd4_u10avx2((__m256d)x);
 #else
   const Sleef___m128d_2 r = Sleef_sincosd2_u10sse2((__m128d)x);
 #endif

@@ -76,6 +76,7 @@ constexpr std::size_t kGroupsTogether = 16;
 struct GroupWaves {
   D kt, slowU, slowV, A, B, C;
   D c3, c2, c1, c0, u, vv;
+  D a0;  // k·εk's term free of q (Terms)
   M failed, converged;
 };
 
@@ -152,18 +153,28 @@ void StartGroup(const WaveView& v, const Frame& f, D objectiveKt, const Group& g
     kt = objectiveKt;
   else
     kt = (nFast + nSlow) / 2.0 * f.sinR;
+  s.kt = kt;
+  s.slowU = slowU;
+  s.slowV = slowV;
+  s.A = A;
+  s.B = B;
+  s.C = C;
+  D a1, a0;
+  Terms(v.eps, kt, f.tx, f.ty, a1, a0);
+  s.c3 = a1;
+  s.a0 = a0;
+  // A uniaxial crystal's waves need no more (FinishUniaxial).
+  if (v.uniaxial) return;
   const auto guess = [&kt](D index) {
     const D square = (index - kt) * (index + kt);
     return Sqrt(Select(0.0 < square, square, Splat(0.0)));  // std::max(0.0, square)
   };
   const D guessFast = nearFast ? Gather(g, [&](std::size_t i) { return nearFast[i]; }) : guess(nFast);
   const D guessSlow = nearSlow ? Gather(g, [&](std::size_t i) { return nearSlow[i]; }) : guess(nSlow);
-  D a1, a0, w1, w0;
-  Terms(v.eps, kt, f.tx, f.ty, a1, a0);
+  D w1, w0;
   Terms(v.w, kt, f.tx, f.ty, w1, w0);
   const double a2 = v.eps[2][2], w2 = v.w[2][2];
   const D kk = kt * kt;
-  s.c3 = a1;
   s.c2 = a0 + kk * a2 - w2;
   s.c1 = kk * a1 - w1;
   s.c0 = kk * a0 - w0 + v.det;
@@ -171,27 +182,13 @@ void StartGroup(const WaveView& v, const Frame& f, D objectiveKt, const Group& g
   s.vv = -guessFast * guessSlow;
   s.failed = M{};
   s.converged = M{};
-  s.kt = kt;
-  s.slowU = slowU;
-  s.slowV = slowV;
-  s.A = A;
-  s.B = B;
-  s.C = C;
 }
 
-// A group's waves from Bairstow's result, and whether the one-point code
-// finds them the same way.
-void FinishGroup(const WaveView& v, const GroupWaves& s, const Group& g, std::size_t base, WavePoint* out,
-                 bool* general) {
-  M failed = s.failed;
-  const M converged = s.converged;
-  const D u = s.u, vv = s.vv, kt = s.kt, slowU = s.slowU, slowV = s.slowV, A = s.A, B = s.B, C = s.C;
-  failed |= ~converged;
-  D disc = u * u + 4.0 * vv;
-  disc = Select((disc < 0.0) & (disc > -1e-13 * u * u), Splat(0.0), disc);
-  failed |= ~(disc >= 0.0) | NotFinite(disc);
-  const D root = Sqrt(disc);
-  const D fast = (u - root) / 2.0, slow = (u + root) / 2.0;
+// A group's waves from its two normal components (fast ≤ slow) and their
+// difference, and whether the one-point code finds them the same way.
+inline void FinishGroup(const WaveView& v, const GroupWaves& s, M failed, D fast, D slow, D root, const Group& g,
+                        std::size_t base, WavePoint* out, bool* general) {
+  const D kt = s.kt, slowU = s.slowU, slowV = s.slowV, A = s.A, B = s.B, C = s.C;
   failed |= ~(fast > 0.0);
   const D retardation = v.nmPerDifference * root;
   // OpticsOfNode: the mean wave's cosine.
@@ -210,6 +207,35 @@ void FinishGroup(const WaveView& v, const GroupWaves& s, const Group& g, std::si
     o.cosR = cosR[j];
     general[base + j] = failed[j] == 0;
   }
+}
+
+// The waves from Bairstow's factor q² − u·q − v: its roots (u ∓ √(u² + 4v))/2.
+void FinishBairstow(const WaveView& v, const GroupWaves& s, const Group& g, std::size_t base, WavePoint* out,
+                    bool* general) {
+  const D u = s.u, vv = s.vv;
+  M failed = s.failed | ~s.converged;
+  D disc = u * u + 4.0 * vv;
+  disc = Select((disc < 0.0) & (disc > -1e-13 * u * u), Splat(0.0), disc);
+  failed |= ~(disc >= 0.0) | NotFinite(disc);
+  const D root = Sqrt(disc);
+  FinishGroup(v, s, failed, (u - root) / 2.0, (u + root) / 2.0, root, g, base, out, general);
+}
+
+// UniaxialNormalComponents (normal_components.cpp): a uniaxial crystal's
+// waves in closed form.
+void FinishUniaxial(const WaveView& v, const GroupWaves& s, const Group& g, std::size_t base, WavePoint* out,
+                    bool* general) {
+  const double a2 = v.eps[2][2];
+  const D a1 = s.c3, a0 = s.a0;
+  const D kk = s.kt * s.kt;
+  const D ordinarySquare = v.epsOrdinary - kk;
+  const D disc = a1 * a1 - 4.0 * a2 * (a0 - v.epsProduct);
+  const M failed = ~(ordinarySquare > 0.0) | ~(disc >= 0.0) | NotFinite(disc);
+  const D ordinary = Sqrt(ordinarySquare);
+  const D extraordinary = (Sqrt(disc) - a1) * (0.5 / a2);
+  const M slower = extraordinary > ordinary;
+  const D fast = Select(slower, ordinary, extraordinary), slow = Select(slower, extraordinary, ordinary);
+  FinishGroup(v, s, failed, fast, slow, slow - fast, g, base, out, general);
 }
 
 void Waves(std::size_t n, const double* px, double y, const WaveView& v, const double* nearFast, const double* nearSlow,
@@ -238,6 +264,11 @@ void Waves(std::size_t n, const double* px, double y, const WaveView& v, const d
       }
       StartGroup(v, f, objectiveKt, g, nearFast, nearSlow, state[(base - start) / W]);
     }
+    if (v.uniaxial) {
+      for (std::size_t base = start; base < end; base += W)
+        FinishUniaxial(v, state[(base - start) / W], GroupAt(base, n), base, out, general);
+      continue;
+    }
     const std::size_t groups = (end - start + W - 1) / W;
     for (int i = 0; i < 16; ++i) {
       bool any = false;
@@ -245,7 +276,7 @@ void Waves(std::size_t n, const double* px, double y, const WaveView& v, const d
       if (!any) break;
     }
     for (std::size_t base = start; base < end; base += W)
-      FinishGroup(v, state[(base - start) / W], GroupAt(base, n), base, out, general);
+      FinishBairstow(v, state[(base - start) / W], GroupAt(base, n), base, out, general);
   }
 }
 

@@ -25,6 +25,10 @@ struct WaveView {
   double eps[3][3], w[3][3], det;  // the section's dielectric (SectionDielectric)
   double nmPerDifference;          // the thickness in nanometres
   bool meanCosine;                 // whether cosR is wanted (otherwise left 1)
+  // A uniaxial crystal's waves in closed form instead of Bairstow's
+  // iteration (the spectrum's nodes only): ε_o = n_o² and ε_o·ε_e.
+  bool uniaxial;
+  double epsOrdinary, epsProduct;
 };
 
 struct WavePoint {

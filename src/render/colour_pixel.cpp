@@ -23,6 +23,7 @@ SpectralNode NodeOf(double lambdaNm, const PrincipalIndices& n, const double (&F
   const double d[3] = {1.0 / (n.alpha * n.alpha), 1.0 / (n.beta * n.beta), 1.0 / (n.gamma * n.gamma)};
   TensorInFrame(d, F, node.D);
   node.dielectric = SectionDielectricOf(n, F);
+  node.uniaxial = UniaxialDielectricOf(n);
   return node;
 }
 

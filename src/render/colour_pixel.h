@@ -28,6 +28,9 @@ struct SpectralNode {
   PrincipalIndices indices;
   double D[3][3] = {};
   SectionDielectric dielectric;
+  // Set where the crystal is uniaxial at this wavelength (two indices equal):
+  // the spectrum's nodes then take its waves in closed form.
+  std::optional<UniaxialDielectric> uniaxial;
 };
 
 // White light with dispersion evaluates the optics at kSpectralNodes

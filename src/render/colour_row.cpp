@@ -17,13 +17,14 @@ using NodeValues = lanes::SpectrumValues;
 // wave normals of the node's β.
 void RowWaves(const ColourPointSetup& setup, const SpectralNode& node, std::span<const double> points, double y,
               std::span<StereographicWave> out, SimdLevel level, std::span<const StereographicWave> near = {},
-              bool meanCosine = true, RowFrames* frames = nullptr) {
+              bool meanCosine = true, RowFrames* frames = nullptr, bool closedForm = false) {
+  const UniaxialDielectric* uniaxial = closedForm && node.uniaxial ? &*node.uniaxial : nullptr;
   if (setup.objective)
     ObjectiveWaves(points, y, *setup.objective, node.indices.beta, setup.view, node.D, node.dielectric,
-                   setup.thicknessUm, out, level, near, meanCosine);
+                   setup.thicknessUm, out, level, near, meanCosine, uniaxial);
   else
     StereographicWaves(points, y, setup.R, setup.view, node.D, node.dielectric, setup.thicknessUm, out, level, near,
-                       meanCosine, frames);
+                       meanCosine, frames, uniaxial);
 }
 
 // The spectrum's sum as the lanes take it.
@@ -63,7 +64,8 @@ void SpectralRow(const ColourPointSetup& setup, std::span<const double> x, doubl
       const SpectralNode& node = setup.nodes[j];
       // Only the middle node's mean wave enters the sum (its path).
       RowWaves(setup, node, points, y, std::span(current, count), level,
-               j == 0 ? std::span<const StereographicWave>{} : std::span(previous, count), j == nodes / 2, &frames);
+               j == 0 ? std::span<const StereographicWave>{} : std::span(previous, count), j == nodes / 2, &frames,
+               true);
       for (std::size_t i = 0; i < count; ++i) {
         const StereographicWave& w = current[i];
         general[i] = general[i] && w.general;

@@ -26,9 +26,12 @@ struct NodeOptics {
 };
 
 // near: the normal components found at a neighbouring wavelength, a closer
-// start for Bairstow's method than the first-order guesses.
+// start for Bairstow's method than the first-order guesses. closedForm: a
+// uniaxial node of the spectrum's sum takes its waves in closed form (the
+// figures one table serves keep Bairstow's).
 NodeOptics OpticsOfNode(const ColourPointSetup& setup, const SpectralNode& node, double x, double y,
-                        const ScreenFrame& stereographic, const NormalComponents* near = nullptr) {
+                        const ScreenFrame& stereographic, const NormalComponents* near = nullptr,
+                        bool closedForm = false) {
   NodeOptics o;
   ScreenFrame f;
   double kt = 0.0, tx = 1.0, ty = 0.0;
@@ -56,8 +59,9 @@ NodeOptics OpticsOfNode(const ColourPointSetup& setup, const SpectralNode& node,
   }
   const auto guess = [kt](double n) { return std::sqrt(std::max(0.0, (n - kt) * (n + kt))); };
   const std::optional<NormalComponents> q =
-      near ? SolveNormalComponents(node.dielectric, tx, ty, kt, near->fast, near->slow)
-           : SolveNormalComponents(node.dielectric, tx, ty, kt, guess(o.waves.nFast), guess(o.waves.nSlow));
+      closedForm && node.uniaxial ? UniaxialNormalComponents(node.dielectric, *node.uniaxial, tx, ty, kt)
+      : near                      ? SolveNormalComponents(node.dielectric, tx, ty, kt, near->fast, near->slow)
+             : SolveNormalComponents(node.dielectric, tx, ty, kt, guess(o.waves.nFast), guess(o.waves.nSlow));
   double difference, mean;
   if (q) {
     o.normal = *q;
@@ -121,7 +125,7 @@ NodeValues NodeValuesAt(const ColourPointSetup& setup, double x, double y, bool&
   std::optional<NormalComponents> near;
   grazing = false;
   for (std::size_t j = 0; j < nodes; ++j) {
-    const NodeOptics o = OpticsOfNode(setup, setup.nodes[j], x, y, stereographic, near ? &*near : nullptr);
+    const NodeOptics o = OpticsOfNode(setup, setup.nodes[j], x, y, stereographic, near ? &*near : nullptr, true);
     near = o.normal;
     grazing = grazing || o.beyondGrazing;
     v.G[j] = o.point.retardationNm;

@@ -66,16 +66,64 @@ TEST(NormalComponents, UniaxialBasalSectionFollowsTheClosedForm) {
         omega < epsilon ? PrincipalIndices{omega, omega, epsilon} : PrincipalIndices{epsilon, omega, omega};
     // N along the crystal's optic axis: Z for quartz, X for calcite.
     const Frame f = omega < epsilon ? FrameOf(0.0, 0.0) : FrameOf(1.5707963267948966, 0.0);
-    for (double kt : {0.0, 0.2, 0.6, 1.0, 1.3}) {
+    const SectionDielectric d = SectionDielectricOf(indices, f.F);
+    for (double kt : {0.0, 0.2, 0.6, 1.0, 1.3, 1.45}) {
       const double o = std::sqrt(omega * omega - kt * kt), e = omega / epsilon * std::sqrt(epsilon * epsilon - kt * kt);
-      const auto q = SolveNormalComponents(SectionDielectricOf(indices, f.F), 0.6, 0.8, kt, std::fmin(o, e) * 0.99,
-                                           std::fmax(o, e) * 1.01);
+      const auto q = SolveNormalComponents(d, 0.6, 0.8, kt, std::fmin(o, e) * 0.99, std::fmax(o, e) * 1.01);
       ASSERT_TRUE(q) << kt;
       EXPECT_NEAR(q->fast, std::fmin(o, e), 1e-11) << kt;
       EXPECT_NEAR(q->slow, std::fmax(o, e), 1e-11) << kt;
       EXPECT_NEAR(q->difference, std::fabs(o - e), 1e-11) << kt;
+      // The closed form keeps the difference of steep rays, where the
+      // factor's √(u² + 4v) loses digits, to the rounding of the two roots.
+      const auto closed = UniaxialNormalComponents(d, *UniaxialDielectricOf(indices), 0.6, 0.8, kt);
+      ASSERT_TRUE(closed) << kt;
+      EXPECT_NEAR(closed->fast, std::fmin(o, e), 1e-15) << kt;
+      EXPECT_NEAR(closed->slow, std::fmax(o, e), 1e-15) << kt;
+      EXPECT_NEAR(closed->difference, std::fabs(o - e), 1e-15) << kt;
     }
   }
+}
+
+TEST(NormalComponents, UniaxialClosedFormAgreesWithTheWavesFoundOneIndexAtATime) {
+  // Random uniaxial crystals of both signs, tilted sections and rays against
+  // RefractPair: the same two waves as Bairstow's factor finds.
+  std::mt19937 random(20270103);
+  std::uniform_real_distribution<double> unit(0.0, 1.0);
+  int compared = 0;
+  for (int i = 0; i < 4000; ++i) {
+    const double ordinary = 1.45 + 0.3 * unit(random), other = ordinary + 0.4 * (unit(random) - 0.5);
+    const PrincipalIndices indices =
+        other > ordinary ? PrincipalIndices{ordinary, ordinary, other} : PrincipalIndices{other, ordinary, ordinary};
+    const Frame f = FrameOf(std::acos(2.0 * unit(random) - 1.0), 6.283185307179586 * unit(random));
+    const double a = 6.283185307179586 * unit(random);
+    const double tx = std::cos(a), ty = std::sin(a);
+    const double kt = 1.3 * unit(random);
+    const RefractedPair exact = RefractPair(indices, f.Column(2), Along(f, tx, ty), kt);
+    const auto q =
+        UniaxialNormalComponents(SectionDielectricOf(indices, f.F), *UniaxialDielectricOf(indices), tx, ty, kt);
+    ASSERT_EQ(q.has_value(), exact.fast.propagates && exact.slow.propagates) << i;
+    if (!q) continue;
+    const double qFast = exact.fast.index * exact.fast.cosR, qSlow = exact.slow.index * exact.slow.cosR;
+    EXPECT_NEAR(q->fast, qFast, 1e-11) << i;
+    EXPECT_NEAR(q->slow, qSlow, 1e-11) << i;
+    EXPECT_NEAR(q->difference, qSlow - qFast, 1e-11) << i;
+    ++compared;
+  }
+  EXPECT_GT(compared, 3000);
+}
+
+TEST(NormalComponents, OnlyTwoEqualIndicesMakeAUniaxialDielectric) {
+  const auto quartz = UniaxialDielectricOf({1.544, 1.544, 1.553});
+  ASSERT_TRUE(quartz);
+  EXPECT_EQ(quartz->ordinary, 1.544 * 1.544);
+  EXPECT_EQ(quartz->extraordinary, 1.553 * 1.553);
+  EXPECT_EQ(quartz->product, (1.544 * 1.544) * (1.553 * 1.553));
+  const auto calcite = UniaxialDielectricOf({1.486, 1.658, 1.658});
+  ASSERT_TRUE(calcite);
+  EXPECT_EQ(calcite->ordinary, 1.658 * 1.658);
+  EXPECT_EQ(calcite->extraordinary, 1.486 * 1.486);
+  EXPECT_FALSE(UniaxialDielectricOf({1.530, 1.680, 1.685}));
 }
 
 TEST(NormalComponents, NothingWhenAWaveCannotEnter) {
@@ -84,6 +132,8 @@ TEST(NormalComponents, NothingWhenAWaveCannotEnter) {
   const PrincipalIndices calcite{1.486, 1.658, 1.658};
   const Frame f = FrameOf(0.0, 0.0);  // N along Z, across the axis X
   EXPECT_FALSE(SolveNormalComponents(SectionDielectricOf(calcite, f.F), 0.0, 1.0, 1.55, 0.1, 0.5));
+  EXPECT_FALSE(
+      UniaxialNormalComponents(SectionDielectricOf(calcite, f.F), *UniaxialDielectricOf(calcite), 0.0, 1.0, 1.55));
 }
 
 }  // namespace

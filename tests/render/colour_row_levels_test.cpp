@@ -176,6 +176,17 @@ TEST(ColourRowLevels, TheLanesTakeTheOrdinaryPoints) {
     StereographicWaves(x, y, spectral.R, spectral.view, node.D, node.dielectric, spectral.thicknessUm, current,
                        BestSimdLevel(), j == 0 ? std::span<const StereographicWave>{} : previous);
     for (std::size_t i = 0; i < x.size(); ++i) ASSERT_TRUE(current[i].general) << "node " << j << " at x = " << x[i];
+    // Quartz is uniaxial at every node: the lanes take its waves in closed
+    // form too, the same waves to the rounding the factor leaves.
+    ASSERT_TRUE(node.uniaxial) << "node " << j;
+    std::vector<StereographicWave> closed(x.size());
+    StereographicWaves(x, y, spectral.R, spectral.view, node.D, node.dielectric, spectral.thicknessUm, closed,
+                       BestSimdLevel(), {}, true, nullptr, &*node.uniaxial);
+    for (std::size_t i = 0; i < x.size(); ++i) {
+      ASSERT_TRUE(closed[i].general) << "closed form, node " << j << " at x = " << x[i];
+      EXPECT_NEAR(closed[i].retardationNm, current[i].retardationNm, 1e-7 * current[i].retardationNm)
+          << "node " << j << " at x = " << x[i];
+    }
     std::swap(previous, current);
   }
   // Under an objective: the rays' waves, for the table and for every node.
