@@ -116,6 +116,10 @@ ColourReadout ReadColourAt(const FigureInputs& in, const ColourSettings& colour,
   // stereographic projection (beyond 90° too), the ray's mean wave under an
   // objective; then in the crystal's.
   const Vec3 f = colour.objective ? optics.s : ScreenFrameAt(x, y, *in.R, setup.view).s;
+  // Under an objective the point names the wave normal of the index β, which
+  // indices that are no refractive indices (β negative, say) leave undefined:
+  // nothing to read there.
+  if (!std::isfinite(f.x) || !std::isfinite(f.y) || !std::isfinite(f.z)) return ColourReadout{};
   const double(&F)[3][3] = setup.frame;
   Vec3 s{F[0][0] * f.x + F[0][1] * f.y + F[0][2] * f.z, F[1][0] * f.x + F[1][1] * f.y + F[1][2] * f.z,
          F[2][0] * f.x + F[2][1] * f.y + F[2][2] * f.z};

@@ -11,6 +11,7 @@
 
 #include "../optics/refraction_reference.h"
 #include "optics/look_down.h"
+#include "optics/objective.h"
 #include "optics/optic_angle.h"
 #include "optics/refraction.h"
 #include "optics/screen_waves.h"
@@ -166,6 +167,18 @@ TEST(ColourReadout, BlankForAViewThatIsNoNumber) {
     EXPECT_FALSE(ReadColourAt(Inputs(1.544f, 1.544f, 1.553f, v.theta, v.phi, v.psi), {}, 120.0, 130.0).inside);
     EXPECT_FALSE(ReadColourAt(Inputs(1.563f, 1.596f, 1.601f, v.theta, v.phi, v.psi), {}, 150.0, 150.0).inside);
   }
+}
+
+// Under an objective the point names the wave normal of β: indices that are
+// no refractive indices leave nothing to read, never an angle that is no
+// number; real ones under the same objective still read.
+TEST(ColourReadout, BlankUnderAnObjectiveForIndicesThatAreNone) {
+  ColourSettings under;
+  under.objective = kObjectiveDry085;
+  EXPECT_FALSE(ReadColourAt(Inputs(-1.5f, -0.4f, -1.6f, 0.3f, 0.2f, 0.0f), under, 57.6, 54.1).inside);
+  const ColourReadout real = ReadColourAt(Inputs(1.563f, 1.596f, 1.601f, 0.3f, 0.2f, 0.0f), under, 57.6, 54.1);
+  EXPECT_TRUE(real.inside);
+  EXPECT_TRUE(std::isfinite(real.radiusDegrees) && std::isfinite(real.thetaDegrees));
 }
 
 // Where the point has no slow direction the readout says "—": indices out of
