@@ -26,6 +26,15 @@ Vec3 Along(const Frame& f, double tx, double ty) {
   return {tx * e1.x + ty * e2.x, tx * e1.y + ty * e2.y, tx * e1.z + ty * e2.z};
 }
 
+// The normal components q = n·cos r of RefractPair's two waves, and their
+// difference.
+void ExpectTheExactWaves(const NormalComponents& q, const RefractedPair& exact, int i) {
+  const double qFast = exact.fast.index * exact.fast.cosR, qSlow = exact.slow.index * exact.slow.cosR;
+  EXPECT_NEAR(q.fast, qFast, 1e-11) << i;
+  EXPECT_NEAR(q.slow, qSlow, 1e-11) << i;
+  EXPECT_NEAR(q.difference, qSlow - qFast, 1e-11) << i;
+}
+
 TEST(NormalComponents, AgreeWithTheWavesFoundOneIndexAtATime) {
   // Random crystals, sections and rays against RefractPair, which solves
   // Snell's law for each eigenwave by bracketing: the same two waves.
@@ -48,10 +57,7 @@ TEST(NormalComponents, AgreeWithTheWavesFoundOneIndexAtATime) {
                                          std::sqrt(guess.nFast * guess.nFast - kt * kt),
                                          std::sqrt(guess.nSlow * guess.nSlow - kt * kt));
     ASSERT_TRUE(q) << i;
-    const double qFast = exact.fast.index * exact.fast.cosR, qSlow = exact.slow.index * exact.slow.cosR;
-    EXPECT_NEAR(q->fast, qFast, 1e-11) << i;
-    EXPECT_NEAR(q->slow, qSlow, 1e-11) << i;
-    EXPECT_NEAR(q->difference, qSlow - qFast, 1e-11) << i;
+    ExpectTheExactWaves(*q, exact, i);
     ++compared;
   }
   EXPECT_GT(compared, 3000);
@@ -104,10 +110,7 @@ TEST(NormalComponents, UniaxialClosedFormAgreesWithTheWavesFoundOneIndexAtATime)
         UniaxialNormalComponents(SectionDielectricOf(indices, f.F), *UniaxialDielectricOf(indices), tx, ty, kt);
     ASSERT_EQ(q.has_value(), exact.fast.propagates && exact.slow.propagates) << i;
     if (!q) continue;
-    const double qFast = exact.fast.index * exact.fast.cosR, qSlow = exact.slow.index * exact.slow.cosR;
-    EXPECT_NEAR(q->fast, qFast, 1e-11) << i;
-    EXPECT_NEAR(q->slow, qSlow, 1e-11) << i;
-    EXPECT_NEAR(q->difference, qSlow - qFast, 1e-11) << i;
+    ExpectTheExactWaves(*q, exact, i);
     ++compared;
   }
   EXPECT_GT(compared, 3000);
