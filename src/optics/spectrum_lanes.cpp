@@ -1,14 +1,18 @@
 // Built twice, as optics_lanes.cpp is, MIRAVEL_SPECTRUM_KERNELS naming the
 // kernel set. Each step mirrors the one-point sum (SpectralColourOf in
-// render/colour_pixel.cpp) term for term and in the same order; only the
-// cosines and sines are SLEEF's instead of glibc's, and the four-lane set,
+// render/colour_pixel.cpp) term for term and in the same order, but for the
+// terms that polars along the screen's axes reduce to rounding, which are left
+// out (FlatLines); the cosines and sines are SLEEF's or turned on from the
+// line before instead of glibc's, and the four-lane set,
 // built with FMA, fuses multiplications and additions where the compiler
 // finds them (its SLEEF functions are the AVX2 ones, which fuse too).
 #include "optics/spectrum_lanes.h"
 
 #include <sleef.h>
 
+#include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "optics/lane_arithmetic.h"
 
@@ -139,8 +143,9 @@ inline D AtLine(const SpectrumLine& line, std::size_t nodes, const D* v) {
 // The lines' colour summed for one group, each case a separate loop:
 // kActive quartz's optical activity, kOne every lane's direction shared by
 // its lines, kBeyond some lane beyond the white table's end, kZero some lane
-// without a phase.
-template <bool kActive, bool kOne, bool kBeyond, bool kZero>
+// without a phase, kFlat lines whose polars leave out the terms FlatLines
+// names.
+template <bool kActive, bool kOne, bool kBeyond, bool kZero, bool kFlat>
 void SumLines(const SpectrumPlan& plan, const GroupNodes& nodes, const GroupLines& l, D (&sum)[3]) {
   D phaseCos = Splat(1.0), phaseSin = Splat(0.0), stepCos = Splat(1.0), stepSin = Splat(0.0);
   D sum0 = Splat(0.0), sum1 = Splat(0.0), sum2 = Splat(0.0);
@@ -162,7 +167,15 @@ void SumLines(const SpectrumPlan& plan, const GroupNodes& nodes, const GroupLine
       sinD = Select(beyond, Splat(0.0), sinD);
     }
     D T;
-    if constexpr (kActive) {
+    if constexpr (kActive && kFlat) {
+      // EllipticTransmission without m3's and p × b's terms.
+      const D along = l.delta[k] * l.perDelta[k];
+      const D bm = along * (line.b[0] * Cc + line.b[1] * S), mp = along * (Cc * line.p[0] + S * line.p[1]);
+      T = 0.5 * (1.0 + line.bp * cosD + bm * mp * (1.0 - cosD));
+      if constexpr (kZero) T = Select(l.bigDelta[k] == 0.0, Splat(0.5 * (1.0 + line.bp)), T);
+    } else if constexpr (kFlat) {
+      T = line.c0 + line.c1 * cosD + (1.0 - cosD) * (S * S * line.c2);
+    } else if constexpr (kActive) {
       // EllipticTransmission (polarisation_path.h).
       const D perDelta = l.perDelta[k];
       const D along = l.delta[k] * perDelta;
@@ -188,12 +201,33 @@ void SumLines(const SpectrumPlan& plan, const GroupNodes& nodes, const GroupLine
 using SumLinesFunction = void (*)(const SpectrumPlan&, const GroupNodes&, const GroupLines&, D (&)[3]);
 
 template <int kCase>
-constexpr SumLinesFunction kSumLines = SumLines<(kCase & 1) != 0, (kCase & 2) != 0, (kCase & 4) != 0, (kCase & 8) != 0>;
+constexpr SumLinesFunction kSumLines =
+    SumLines<(kCase & 1) != 0, (kCase & 2) != 0, (kCase & 4) != 0, (kCase & 8) != 0, (kCase & 16) != 0>;
 
-constexpr SumLinesFunction kSumLinesCases[16] = {kSumLines<0>,  kSumLines<1>,  kSumLines<2>,  kSumLines<3>,
-                                                 kSumLines<4>,  kSumLines<5>,  kSumLines<6>,  kSumLines<7>,
-                                                 kSumLines<8>,  kSumLines<9>,  kSumLines<10>, kSumLines<11>,
-                                                 kSumLines<12>, kSumLines<13>, kSumLines<14>, kSumLines<15>};
+template <int... kCases>
+constexpr std::array<SumLinesFunction, sizeof...(kCases)> SumLinesCases(std::integer_sequence<int, kCases...>) {
+  return {kSumLines<kCases>...};
+}
+
+constexpr auto kSumLinesCases = SumLinesCases(std::make_integer_sequence<int, 32>{});
+
+// Whether every line's polars leave out, to rounding (below 1e-15), the
+// terms of the transmission in the sine of the phase, and for quartz those of
+// m3 = 2θ/Δ, and for a linear retarder c3's: so the polars crossed or
+// parallel along the screen's axes without an accessory, where those terms
+// are what rounding leaves of cos 180° and sin 180°. Leaving them out moves
+// each colour by less than 1e-15.
+bool FlatLines(const SpectrumPlan& plan) {
+  constexpr double kRounding = 1e-15;
+  const auto small = [](double v) { return std::abs(v) < kRounding; };
+  for (std::size_t k = 0; k < plan.lines; ++k) {
+    const SpectrumLine& l = plan.line[k];
+    const bool flat = plan.active ? small(l.pb[0]) && small(l.pb[1]) && small(l.pb[2]) && small(l.p[2]) && small(l.b[2])
+                                  : small(l.c3) && small(l.c4) && small(l.c5);
+    if (!flat) return false;
+  }
+  return true;
+}
 
 // The nodes' values of a group, and whether they agree on the slow
 // direction: where they do to 1e-9 rad it is the same for every line.
@@ -216,6 +250,7 @@ void GatherNodes(const SpectrumPlan& plan, const SpectrumValues* values, const G
 void Sums(std::size_t n, const SpectrumPlan& plan, const SpectrumValues* values, double* rgb) {
   GroupNodes nodes;
   GroupLines l;
+  const bool flat = FlatLines(plan);
   for (std::size_t base = 0; base < n; base += W) {
     const Group g = GroupAt(base, n);
     GatherNodes(plan, values, g, nodes);
@@ -247,7 +282,7 @@ void Sums(std::size_t n, const SpectrumPlan& plan, const SpectrumValues* values,
       l.turns[k] = turns;
     }
     const int sumCase = (plan.active ? 1 : 0) | (AllLanes(nodes.one) ? 2 : 0) | (AnyLane(beyondAny) ? 4 : 0) |
-                        (AnyLane(zeroAny) ? 8 : 0);
+                        (AnyLane(zeroAny) ? 8 : 0) | (flat ? 16 : 0);
     SeedPhases(plan.lines, l);
     D sum[3];
     kSumLinesCases[sumCase](plan, nodes, l, sum);

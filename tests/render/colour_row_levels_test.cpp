@@ -247,6 +247,9 @@ TEST(ColourRowLevels, SummedSpectraKeepTheirContract) {
        })},
       {"calcite down the axis, dispersion", calcite, {}},
       {"calcite undispersed", calcite, with([](ColourSettings& c) { c.dispersion = false; })},
+      {"calcite tilted, gypsum", {"1.486", "1.658", "1.658", "30", "20", "200"}, with([](ColourSettings& c) {
+         c.plate = ColourSettings::Gypsum;
+       })},
       {"aragonite down Bxa, dispersion, parallel polars", aragonite,
        with([](ColourSettings& c) { c.analyserDegrees = 0.0; })},
       {"aragonite undispersed", aragonite, with([](ColourSettings& c) { c.dispersion = false; })},
