@@ -102,4 +102,23 @@ inline DoubleAngle SlowDoubleAngle(double anisotropyA, double anisotropyC) {
   return {-anisotropyA / length, -anisotropyC / length};
 }
 
+// Whether two sections' slow vibrations lie within 1e-9 rad of each other,
+// their double angles less than 1e-9 apart: (cos 2χ, sin 2χ) of each is
+// −(a, c)/|(a, c)|, so the two agree where a₁·a₂ + c₁·c₂ > 0 and
+// (a₁·c₂ − c₁·a₂)² < 10⁻¹⁸·|(a₁, c₁)|²·|(a₂, c₂)|², with no square root or
+// division. A circular section, (a, c) = 0, lies along x, as
+// SlowDoubleAngle's does: (a, c) = (−1, 0).
+struct SlowPair {
+  double a = -1.0, c = 0.0, lengthSquared = 1.0;
+};
+inline SlowPair SlowPairOf(double anisotropyA, double anisotropyC) {
+  const double lengthSquared = anisotropyA * anisotropyA + anisotropyC * anisotropyC;
+  if (!(lengthSquared > 0.0)) return {};
+  return {anisotropyA, anisotropyC, lengthSquared};
+}
+inline bool SameSlowDirection(const SlowPair& p, const SlowPair& q) {
+  const double cross = p.a * q.c - p.c * q.a;
+  return p.a * q.a + p.c * q.c > 0.0 && cross * cross < 1e-18 * (p.lengthSquared * q.lengthSquared);
+}
+
 }  // namespace miravel

@@ -239,11 +239,22 @@ void GatherNodes(const SpectrumPlan& plan, const SpectrumValues* values, const G
   }
   const std::size_t mid = plan.nodes / 2;
   SlowDoubleAngle(to.A[mid], to.C[mid], to.middleCos, to.middleSin);
+  // SameSlowDirection (screen_waves.h) of each node's and the middle one's.
+  const auto pair = [](D a, D c, D& pa, D& pc, D& lengthSquared) {
+    const D square = a * a + c * c;
+    const M round = ~(square > 0.0);
+    pa = Select(round, Splat(-1.0), a);
+    pc = Select(round, Splat(0.0), c);
+    lengthSquared = Select(round, Splat(1.0), square);
+  };
+  D ma, mc, ml;
+  pair(to.A[mid], to.C[mid], ma, mc, ml);
   to.one = ~M{};
   for (std::size_t j = 0; j < plan.nodes; ++j) {
-    D dc, ds;
-    SlowDoubleAngle(to.A[j], to.C[j], dc, ds);
-    to.one &= (dc * to.middleCos + ds * to.middleSin > 0.0) & (Abs(dc * to.middleSin - ds * to.middleCos) < 1e-9);
+    D a, c, l;
+    pair(to.A[j], to.C[j], a, c, l);
+    const D cross = a * mc - c * ma;
+    to.one &= (a * ma + c * mc > 0.0) & (cross * cross < 1e-18 * (l * ml));
   }
 }
 

@@ -151,11 +151,8 @@ void LineValuesOf(const ColourPointSetup& setup, const NodeValues& v, LineValues
   // every line.
   const DoubleAngle middle = SlowDoubleAngle(A[nodes / 2], C[nodes / 2]);
   bool oneDirection = true;
-  for (std::size_t j = 0; j < nodes && oneDirection; ++j) {
-    const DoubleAngle d = SlowDoubleAngle(A[j], C[j]);
-    oneDirection =
-        d.cos * middle.cos + d.sin * middle.sin > 0.0 && std::fabs(d.cos * middle.sin - d.sin * middle.cos) < 1e-9;
-  }
+  const SlowPair m = SlowPairOf(A[nodes / 2], C[nodes / 2]);
+  for (std::size_t j = 0; j < nodes && oneDirection; ++j) oneDirection = SameSlowDirection(SlowPairOf(A[j], C[j]), m);
   if (nodes == 1) {
     g.fill(G[0]);
   } else {

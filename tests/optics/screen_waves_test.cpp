@@ -251,5 +251,33 @@ TEST(SlowDoubleAngle, FromTheAnisotropyIsTheSlowEigenvector) {
     }
 }
 
+// Two sections share a slow direction where their double angles lie within
+// 1e-9 rad, the same for any scale of either anisotropy; a circular section
+// lies along x.
+TEST(SameSlowDirection, AgreesWithinANanoradianOfTheDoubleAngle) {
+  struct Case {
+    const char* label;
+    double angle1, scale1, angle2, scale2;  // double angles (rad) and sizes; scale 0: a circle
+    bool same;
+  };
+  const Case cases[] = {
+      {"equal", 0.7, 1e-3, 0.7, 1e-3, true},
+      {"0.9e-9 apart, different sizes", 0.7, 1e-3, 0.7 + 0.9e-9, 4e-2, true},
+      {"1.1e-9 apart", 0.7, 1e-3, 0.7 + 1.1e-9, 1e-3, false},
+      {"opposite", 0.7, 1e-3, 0.7 + std::numbers::pi, 1e-3, false},
+      {"a quarter turn apart", -2.0, 1e-3, -2.0 + std::numbers::pi / 2.0, 1e-3, false},
+      {"two circles", 0.0, 0.0, 1.0, 0.0, true},
+      {"a circle and a section along x", 0.0, 0.0, 0.0, 5e-3, true},
+      {"a circle and a section along y", 0.0, 0.0, std::numbers::pi, 5e-3, false},
+  };
+  for (const Case& c : cases) {
+    // SlowDoubleAngle's (cos 2χ, sin 2χ) is −(a, c)/|(a, c)|.
+    const SlowPair p = SlowPairOf(-c.scale1 * std::cos(c.angle1), -c.scale1 * std::sin(c.angle1));
+    const SlowPair q = SlowPairOf(-c.scale2 * std::cos(c.angle2), -c.scale2 * std::sin(c.angle2));
+    EXPECT_EQ(SameSlowDirection(p, q), c.same) << c.label;
+    EXPECT_EQ(SameSlowDirection(q, p), c.same) << c.label << ", the other way round";
+  }
+}
+
 }  // namespace
 }  // namespace miravel
