@@ -204,27 +204,14 @@ void WavesOfRow(lanes::WaveView v, std::span<const double> x, double y, const Vi
     v.epsOrdinary = uniaxial->ordinary;
     v.epsProduct = uniaxial->product;
   }
-  // Left unset: the kernel writes every point's waves and flag, and only the
-  // points' own guesses are read (a row's batches are short, so clearing
-  // these for each node cost more than the copies).
-  std::array<lanes::WavePoint, kChunk> waves;
-  std::array<double, kChunk> nearFast, nearSlow;
-  std::array<bool, kChunk> general;
+  // The kernel writes every point's waves and flag into out itself.
+  // A uniaxial crystal's waves in closed form take no guesses.
+  const bool guesses = !near.empty() && uniaxial == nullptr;
   InChunks(n, [&](std::size_t begin, std::size_t count) {
-    for (std::size_t i = 0; i < count && !near.empty(); ++i) {
-      nearFast[i] = near[begin + i].qFast;
-      nearSlow[i] = near[begin + i].qSlow;
-    }
     RowFrames* const kept = n <= kChunk ? frames : nullptr;
-    kernels->waves(count, &x[begin], y, v, near.empty() ? nullptr : nearFast.data(),
-                   near.empty() ? nullptr : nearSlow.data(), kept ? kept->values.data() : nullptr, kept && kept->kept,
-                   waves.data(), general.data());
+    kernels->waves(count, &x[begin], y, v, guesses ? &near[begin] : nullptr, kept ? kept->values.data() : nullptr,
+                   kept && kept->kept, &out[begin]);
     if (kept) kept->kept = true;
-    for (std::size_t i = 0; i < count; ++i) {
-      const lanes::WavePoint& w = waves[i];
-      out[begin + i] = {w.retardationNm, {w.slowU, w.slowV}, w.anisotropyA, w.anisotropyC, w.fast, w.slow,
-                        w.cosR,          general[i]};
-    }
   });
 }
 

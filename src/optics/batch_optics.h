@@ -56,15 +56,8 @@ void SectionBirefringences(float alpha, float beta, float gamma, std::span<const
 // another way (Bairstow's method not converging, a wave that cannot enter) and
 // for every point at the scalar level: the caller then asks the one-point path.
 // Without meanCosine cosR is left 1 (a square root and a division saved where
-// the caller takes it from another wavelength).
-struct StereographicWave {
-  double retardationNm = 0.0;
-  ScreenVector slow;
-  double anisotropyA = 0.0, anisotropyC = 0.0;
-  double qFast = 0.0, qSlow = 0.0;
-  double cosR = 1.0;
-  bool general = false;
-};
+// the caller takes it from another wavelength). StereographicWave is
+// wave_lanes.h's, which the kernels write.
 // A batch's frames under the stereographic projection, kept from one
 // wavelength's waves to the next, since a point's frame depends on the point
 // alone: the first StereographicWaves call given them (kept false) fills them

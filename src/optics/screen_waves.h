@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "optics/screen_vector.h"
 #include "optics/view_geometry.h"
 
 namespace miravel {
@@ -14,11 +15,6 @@ namespace miravel {
 // Components along the frame of the direction of view: e1, e2 and the pole N.
 struct Vec3 {
   double x = 0.0, y = 0.0, z = 0.0;
-};
-
-// A direction on the screen: x to the right, y downwards; not normalised.
-struct ScreenVector {
-  double x = 0.0, y = 0.0;
 };
 
 // The wave normal s seen at pixel (x, y) and the unit vectors at s that the

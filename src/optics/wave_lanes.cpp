@@ -135,8 +135,8 @@ Frame ObjectiveFrame(D b, double sinPsiC, double cosPsiC, const WaveView& v, D& 
 // WavesOnScreen, SectionIndices and OpticsOfNode's tangential index and
 // guesses at a group's frame: the terms of Fresnel's quartic and Bairstow's
 // start (SolveNormalComponents).
-void StartGroup(const WaveView& v, const Frame& f, D objectiveKt, const Group& g, const double* nearFast,
-                const double* nearSlow, GroupWaves& s) {
+void StartGroup(const WaveView& v, const Frame& f, D objectiveKt, const Group& g, const StereographicWave* near,
+                GroupWaves& s) {
   // WavesOnScreen and SectionIndices.
   const D A = Form(v.D, f.alongX, f.alongX), B = Form(v.D, f.alongY, f.alongY), C = 2.0 * Form(v.D, f.alongX, f.alongY);
   const D mid = (A + B) / 2.0;
@@ -169,8 +169,8 @@ void StartGroup(const WaveView& v, const Frame& f, D objectiveKt, const Group& g
     const D square = (index - kt) * (index + kt);
     return Sqrt(Select(0.0 < square, square, Splat(0.0)));  // std::max(0.0, square)
   };
-  const D guessFast = nearFast ? Gather(g, [&](std::size_t i) { return nearFast[i]; }) : guess(nFast);
-  const D guessSlow = nearSlow ? Gather(g, [&](std::size_t i) { return nearSlow[i]; }) : guess(nSlow);
+  const D guessFast = near ? Gather(g, [&](std::size_t i) { return near[i].qFast; }) : guess(nFast);
+  const D guessSlow = near ? Gather(g, [&](std::size_t i) { return near[i].qSlow; }) : guess(nSlow);
   D w1, w0;
   Terms(v.w, kt, f.tx, f.ty, w1, w0);
   const double a2 = v.eps[2][2], w2 = v.w[2][2];
@@ -187,7 +187,7 @@ void StartGroup(const WaveView& v, const Frame& f, D objectiveKt, const Group& g
 // A group's waves from its two normal components (fast ≤ slow) and their
 // difference, and whether the one-point code finds them the same way.
 inline void FinishGroup(const WaveView& v, const GroupWaves& s, M failed, D fast, D slow, D root, const Group& g,
-                        std::size_t base, WavePoint* out, bool* general) {
+                        std::size_t base, StereographicWave* out) {
   const D kt = s.kt, slowU = s.slowU, slowV = s.slowV, A = s.A, B = s.B, C = s.C;
   failed |= ~(fast > 0.0);
   const D retardation = v.nmPerDifference * root;
@@ -196,35 +196,33 @@ inline void FinishGroup(const WaveView& v, const GroupWaves& s, M failed, D fast
   const D cosR = v.meanCosine ? Select(mean > 0.0, mean / Sqrt(kt * kt + mean * mean), Splat(0.0)) : Splat(1.0);
 
   for (int j = 0; j < g.count; ++j) {
-    WavePoint& o = out[base + j];
+    StereographicWave& o = out[base + j];
     o.retardationNm = retardation[j];
-    o.slowU = slowU[j];
-    o.slowV = slowV[j];
+    o.slow.x = slowU[j];
+    o.slow.y = slowV[j];
     o.anisotropyA = A[j] - B[j];
     o.anisotropyC = C[j];
-    o.fast = fast[j];
-    o.slow = slow[j];
+    o.qFast = fast[j];
+    o.qSlow = slow[j];
     o.cosR = cosR[j];
-    general[base + j] = failed[j] == 0;
+    o.general = failed[j] == 0;
   }
 }
 
 // The waves from Bairstow's factor q² − u·q − v: its roots (u ∓ √(u² + 4v))/2.
-void FinishBairstow(const WaveView& v, const GroupWaves& s, const Group& g, std::size_t base, WavePoint* out,
-                    bool* general) {
+void FinishBairstow(const WaveView& v, const GroupWaves& s, const Group& g, std::size_t base, StereographicWave* out) {
   const D u = s.u, vv = s.vv;
   M failed = s.failed | ~s.converged;
   D disc = u * u + 4.0 * vv;
   disc = Select((disc < 0.0) & (disc > -1e-13 * u * u), Splat(0.0), disc);
   failed |= ~(disc >= 0.0) | NotFinite(disc);
   const D root = Sqrt(disc);
-  FinishGroup(v, s, failed, (u - root) / 2.0, (u + root) / 2.0, root, g, base, out, general);
+  FinishGroup(v, s, failed, (u - root) / 2.0, (u + root) / 2.0, root, g, base, out);
 }
 
 // UniaxialNormalComponents (normal_components.cpp): a uniaxial crystal's
 // waves in closed form.
-void FinishUniaxial(const WaveView& v, const GroupWaves& s, const Group& g, std::size_t base, WavePoint* out,
-                    bool* general) {
+void FinishUniaxial(const WaveView& v, const GroupWaves& s, const Group& g, std::size_t base, StereographicWave* out) {
   const double a2 = v.eps[2][2];
   const D a1 = s.c3, a0 = s.a0;
   const D kk = s.kt * s.kt;
@@ -235,11 +233,11 @@ void FinishUniaxial(const WaveView& v, const GroupWaves& s, const Group& g, std:
   const D extraordinary = (Sqrt(disc) - a1) * (0.5 / a2);
   const M slower = extraordinary > ordinary;
   const D fast = Select(slower, ordinary, extraordinary), slow = Select(slower, extraordinary, ordinary);
-  FinishGroup(v, s, failed, fast, slow, slow - fast, g, base, out, general);
+  FinishGroup(v, s, failed, fast, slow, slow - fast, g, base, out);
 }
 
-void Waves(std::size_t n, const double* px, double y, const WaveView& v, const double* nearFast, const double* nearSlow,
-           double* frames, bool framesKept, WavePoint* out, bool* general) {
+void Waves(std::size_t n, const double* px, double y, const WaveView& v, const StereographicWave* near, double* frames,
+           bool framesKept, StereographicWave* out) {
   // ScreenFrameAt: the row's own terms once.
   const double c = y - kFieldCentreY;
   const double sinPsiC = v.sinPsi * c, cosPsiC = v.cosPsi * c;
@@ -262,11 +260,11 @@ void Waves(std::size_t n, const double* px, double y, const WaveView& v, const d
         f = StereographicFrame(b, sinPsiC, cosPsiC, v);
         if (kept) *kept = f;
       }
-      StartGroup(v, f, objectiveKt, g, nearFast, nearSlow, state[(base - start) / W]);
+      StartGroup(v, f, objectiveKt, g, near, state[(base - start) / W]);
     }
     if (v.uniaxial) {
       for (std::size_t base = start; base < end; base += W)
-        FinishUniaxial(v, state[(base - start) / W], GroupAt(base, n), base, out, general);
+        FinishUniaxial(v, state[(base - start) / W], GroupAt(base, n), base, out);
       continue;
     }
     const std::size_t groups = (end - start + W - 1) / W;
@@ -276,7 +274,7 @@ void Waves(std::size_t n, const double* px, double y, const WaveView& v, const d
       if (!any) break;
     }
     for (std::size_t base = start; base < end; base += W)
-      FinishBairstow(v, state[(base - start) / W], GroupAt(base, n), base, out, general);
+      FinishBairstow(v, state[(base - start) / W], GroupAt(base, n), base, out);
   }
 }
 

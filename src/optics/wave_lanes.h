@@ -11,6 +11,25 @@
 
 #include <cstddef>
 
+#include "optics/screen_vector.h"
+
+namespace miravel {
+
+// One point's waves (batch_optics.h's StereographicWaves): the retardation,
+// the slow vibration, the section's anisotropy, the two normal components and
+// the mean wave's cosine, and whether the lanes found them as the one-point
+// path does. The kernels write the fields one by one and construct none.
+struct StereographicWave {
+  double retardationNm = 0.0;
+  ScreenVector slow;
+  double anisotropyA = 0.0, anisotropyC = 0.0;  // A − B and C of the section's form
+  double qFast = 0.0, qSlow = 0.0;              // the normal components q′ and q″
+  double cosR = 1.0;                            // the mean wave's angle from the direction of view
+  bool general = false;
+};
+
+}  // namespace miravel
+
 namespace miravel::lanes {
 
 // What every point of one drawing shares.
@@ -31,14 +50,6 @@ struct WaveView {
   double epsOrdinary, epsProduct;
 };
 
-struct WavePoint {
-  double retardationNm;
-  double slowU, slowV;              // the slow vibration on the screen
-  double anisotropyA, anisotropyC;  // A − B and C of the section's form
-  double fast, slow;                // the normal components q′ and q″
-  double cosR;                      // the mean wave's angle from the direction of view
-};
-
 // Under the stereographic projection a point's frame (the screen's x and y
 // directions at its wave normal, its tangential direction and sin r) is the
 // same at every wavelength: the terms a point's frame takes, kept for the
@@ -48,12 +59,12 @@ inline constexpr std::size_t kFramePoints = 64;
 inline constexpr std::size_t kFrameValues = kFrameTerms * (kFramePoints + 4);
 
 struct WaveKernels {
-  // The points (x[i], y); nearFast and nearSlow, when given, hold each point's
-  // normal components at a neighbouring wavelength, Bairstow's starting
+  // The points (x[i], y); near, when given, holds each point's waves at a
+  // neighbouring wavelength, whose normal components are Bairstow's starting
   // guesses. frames, when given (n ≤ kFramePoints, stereographic only), holds
   // kFrameValues, 32-byte aligned: read where framesKept, written otherwise.
-  void (*waves)(std::size_t n, const double* x, double y, const WaveView& view, const double* nearFast,
-                const double* nearSlow, double* frames, bool framesKept, WavePoint* out, bool* general);
+  void (*waves)(std::size_t n, const double* x, double y, const WaveView& view, const StereographicWave* near,
+                double* frames, bool framesKept, StereographicWave* out);
 };
 
 extern const WaveKernels kSse2WaveKernels;
