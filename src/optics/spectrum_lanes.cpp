@@ -2,10 +2,11 @@
 // kernel set. Each step mirrors the one-point sum (SpectralColourOf in
 // render/colour_pixel.cpp) term for term and in the same order, but for the
 // terms that polars along the screen's axes reduce to rounding, which are left
-// out (FlatLines); the cosines and sines are SLEEF's or turned on from the
-// line before instead of glibc's, and the four-lane set,
-// built with FMA, fuses multiplications and additions where the compiler
-// finds them (its SLEEF functions are the AVX2 ones, which fuse too).
+// out, and the products that lines without an accessory share, which are
+// found once (LineTermsOf). The cosines and sines are SLEEF's or turned on
+// from the line before instead of glibc's, and the four-lane set, built with
+// FMA, fuses multiplications and additions where the compiler finds them (its
+// SLEEF functions are the AVX2 ones, which fuse too).
 #include "optics/spectrum_lanes.h"
 
 #include <sleef.h>
@@ -140,15 +141,29 @@ inline D AtLine(const SpectrumLine& line, std::size_t nodes, const D* v) {
   return nodes == 1 ? v[0] : line.w[0] * v[j] + line.w[1] * v[j + 1] + line.w[2] * v[j + 2] + line.w[3] * v[j + 3];
 }
 
+// Which of the transmission's terms the lines take (LineTermsOf): all of
+// them; those polars along the screen's axes leave (flat); or flat terms the
+// same at every line, no accessory turning the light by wavelength (uniform),
+// whose product of the slow direction's terms a group shares.
+enum class LineTerms { kAll, kFlat, kUniform };
+
 // The lines' colour summed for one group, each case a separate loop:
 // kActive quartz's optical activity, kOne every lane's direction shared by
 // its lines, kBeyond some lane beyond the white table's end, kZero some lane
-// without a phase, kFlat lines whose polars leave out the terms FlatLines
-// names.
-template <bool kActive, bool kOne, bool kBeyond, bool kZero, bool kFlat>
+// without a phase; kTerms the terms the lines take (kUniform only with kOne).
+template <bool kActive, bool kOne, bool kBeyond, bool kZero, LineTerms kTerms>
 void SumLines(const SpectrumPlan& plan, const GroupNodes& nodes, const GroupLines& l, D (&sum)[3]) {
   D phaseCos = Splat(1.0), phaseSin = Splat(0.0), stepCos = Splat(1.0), stepSin = Splat(0.0);
   D sum0 = Splat(0.0), sum1 = Splat(0.0), sum2 = Splat(0.0);
+  constexpr bool kFlat = kTerms != LineTerms::kAll;
+  // Uniform lines: the slow direction's terms, the same at every line.
+  D shared{};
+  if constexpr (kTerms == LineTerms::kUniform) {
+    static_assert(kOne);
+    const SpectrumLine& first = plan.line[0];
+    const D Cc = nodes.middleCos, S = nodes.middleSin;
+    shared = kActive ? (first.b[0] * Cc + first.b[1] * S) * (Cc * first.p[0] + S * first.p[1]) : S * S * first.c2;
+  }
   for (std::size_t k = 0; k < plan.lines; ++k) {
     const SpectrumLine& line = plan.line[k];
     D Cc = nodes.middleCos, S = nodes.middleSin;
@@ -167,12 +182,19 @@ void SumLines(const SpectrumPlan& plan, const GroupNodes& nodes, const GroupLine
       sinD = Select(beyond, Splat(0.0), sinD);
     }
     D T;
-    if constexpr (kActive && kFlat) {
+    if constexpr (kActive && kTerms == LineTerms::kUniform) {
+      // The same, (b·m)(m·p) = (δ/Δ)²·shared.
+      const D along = l.delta[k] * l.perDelta[k];
+      T = 0.5 * (1.0 + line.bp * cosD + (along * along) * shared * (1.0 - cosD));
+      if constexpr (kZero) T = Select(l.bigDelta[k] == 0.0, Splat(0.5 * (1.0 + line.bp)), T);
+    } else if constexpr (kActive && kFlat) {
       // EllipticTransmission without m3's and p × b's terms.
       const D along = l.delta[k] * l.perDelta[k];
       const D bm = along * (line.b[0] * Cc + line.b[1] * S), mp = along * (Cc * line.p[0] + S * line.p[1]);
       T = 0.5 * (1.0 + line.bp * cosD + bm * mp * (1.0 - cosD));
       if constexpr (kZero) T = Select(l.bigDelta[k] == 0.0, Splat(0.5 * (1.0 + line.bp)), T);
+    } else if constexpr (kTerms == LineTerms::kUniform) {
+      T = line.c0 + line.c1 * cosD + (1.0 - cosD) * shared;
     } else if constexpr (kFlat) {
       T = line.c0 + line.c1 * cosD + (1.0 - cosD) * (S * S * line.c2);
     } else if constexpr (kActive) {
@@ -202,31 +224,41 @@ using SumLinesFunction = void (*)(const SpectrumPlan&, const GroupNodes&, const 
 
 template <int kCase>
 constexpr SumLinesFunction kSumLines =
-    SumLines<(kCase & 1) != 0, (kCase & 2) != 0, (kCase & 4) != 0, (kCase & 8) != 0, (kCase & 16) != 0>;
+    SumLines<(kCase & 1) != 0, (kCase & 2) != 0, (kCase & 4) != 0, (kCase & 8) != 0, LineTerms(kCase / 16)>;
+
+// kUniform's cases without kOne (bit 2) are never taken: they stand in as the
+// flat ones.
+template <int kCase>
+constexpr int kTakenCase = kCase / 16 == 2 && (kCase & 2) == 0 ? kCase - 16 : kCase;
 
 template <int... kCases>
-constexpr std::array<SumLinesFunction, sizeof...(kCases)> SumLinesCases(std::integer_sequence<int, kCases...>) {
-  return {kSumLines<kCases>...};
+constexpr std::array<SumLinesFunction, sizeof...(kCases)> TakenCases(std::integer_sequence<int, kCases...>) {
+  return {kSumLines<kTakenCase<kCases>>...};
 }
 
-constexpr auto kSumLinesCases = SumLinesCases(std::make_integer_sequence<int, 32>{});
+constexpr auto kSumLinesCases = TakenCases(std::make_integer_sequence<int, 48>{});
 
-// Whether every line's polars leave out, to rounding (below 1e-15), the
-// terms of the transmission in the sine of the phase, and for quartz those of
-// m3 = 2θ/Δ, and for a linear retarder c3's: so the polars crossed or
-// parallel along the screen's axes without an accessory, where those terms
-// are what rounding leaves of cos 180° and sin 180°. Leaving them out moves
-// each colour by less than 1e-15.
-bool FlatLines(const SpectrumPlan& plan) {
+// The lines are flat where every line's polars leave out, to rounding (below
+// 1e-15), the terms of the transmission in the sine of the phase, and for
+// quartz those of m3 = 2θ/Δ, and for a linear retarder c3's: so the polars
+// crossed or parallel along the screen's axes, where those terms are what
+// rounding leaves of cos 180° and sin 180°. Leaving them out moves each
+// colour by less than 1e-15. They are uniform where the terms kept are the
+// same at every line as well, without an accessory.
+LineTerms LineTermsOf(const SpectrumPlan& plan) {
   constexpr double kRounding = 1e-15;
   const auto small = [](double v) { return std::abs(v) < kRounding; };
+  bool uniform = true;
   for (std::size_t k = 0; k < plan.lines; ++k) {
-    const SpectrumLine& l = plan.line[k];
+    const SpectrumLine &l = plan.line[k], &first = plan.line[0];
     const bool flat = plan.active ? small(l.pb[0]) && small(l.pb[1]) && small(l.pb[2]) && small(l.p[2]) && small(l.b[2])
                                   : small(l.c3) && small(l.c4) && small(l.c5);
-    if (!flat) return false;
+    if (!flat) return LineTerms::kAll;
+    uniform = uniform && (plan.active ? l.b[0] == first.b[0] && l.b[1] == first.b[1] && l.p[0] == first.p[0] &&
+                                            l.p[1] == first.p[1] && l.bp == first.bp
+                                      : l.c0 == first.c0 && l.c1 == first.c1 && l.c2 == first.c2);
   }
-  return true;
+  return uniform ? LineTerms::kUniform : LineTerms::kFlat;
 }
 
 // The nodes' values of a group, and whether they agree on the slow
@@ -261,7 +293,7 @@ void GatherNodes(const SpectrumPlan& plan, const SpectrumValues* values, const G
 void Sums(std::size_t n, const SpectrumPlan& plan, const SpectrumValues* values, double* rgb) {
   GroupNodes nodes;
   GroupLines l;
-  const bool flat = FlatLines(plan);
+  const LineTerms terms = plan.lines > 0 ? LineTermsOf(plan) : LineTerms::kAll;
   for (std::size_t base = 0; base < n; base += W) {
     const Group g = GroupAt(base, n);
     GatherNodes(plan, values, g, nodes);
@@ -293,7 +325,7 @@ void Sums(std::size_t n, const SpectrumPlan& plan, const SpectrumValues* values,
       l.turns[k] = turns;
     }
     const int sumCase = (plan.active ? 1 : 0) | (AllLanes(nodes.one) ? 2 : 0) | (AnyLane(beyondAny) ? 4 : 0) |
-                        (AnyLane(zeroAny) ? 8 : 0) | (flat ? 16 : 0);
+                        (AnyLane(zeroAny) ? 8 : 0) | 16 * static_cast<int>(terms);
     SeedPhases(plan.lines, l);
     D sum[3];
     kSumLinesCases[sumCase](plan, nodes, l, sum);
