@@ -11,7 +11,6 @@
 
 #include <sleef.h>
 
-#include <cmath>
 #include <numbers>
 #include <utility>
 
@@ -247,7 +246,9 @@ constexpr auto kSumLinesCases = TakenCases(std::make_integer_sequence<int, 48>{}
 // same at every line as well, without an accessory.
 LineTerms LineTermsOf(const SpectrumPlan& plan) {
   constexpr double kRounding = 1e-15;
-  const auto small = [](double v) { return std::abs(v) < kRounding; };
+  // No library function here: an inline one built for these lanes could
+  // serve the whole program.
+  const auto small = [](double v) { return v < kRounding && v > -kRounding; };
   bool uniform = true;
   for (std::size_t k = 0; k < plan.lines; ++k) {
     const SpectrumLine &l = plan.line[k], &first = plan.line[0];
