@@ -146,6 +146,46 @@ inline D AtLine(const SpectrumLine& line, std::size_t nodes, const D* v) {
 // whose product of the slow direction's terms a group shares.
 enum class LineTerms { kAll, kFlat, kUniform };
 
+// Line k's transmission for the slow direction (Cc, S) and the phase's cosine
+// and sine: EllipticTransmission (polarisation_path.h) for quartz, the linear
+// retarder's terms otherwise, each with the terms kTerms keeps.
+template <bool kActive, bool kZero, LineTerms kTerms>
+inline D LineTransmission(const SpectrumLine& line, const GroupLines& l, std::size_t k, D Cc, D S, D shared, D cosD,
+                          D sinD) {
+  constexpr bool kFlat = kTerms != LineTerms::kAll;
+  D T;
+  if constexpr (kActive && kTerms == LineTerms::kUniform) {
+    // EllipticTransmission without m3's and p × b's terms, (b·m)(m·p) being
+    // (δ/Δ)²·shared.
+    const D along = l.delta[k] * l.perDelta[k];
+    T = 0.5 * (1.0 + line.bp * cosD + (along * along) * shared * (1.0 - cosD));
+  } else if constexpr (kActive && kFlat) {
+    // EllipticTransmission without m3's and p × b's terms.
+    const D along = l.delta[k] * l.perDelta[k];
+    const D bm = along * (line.b[0] * Cc + line.b[1] * S), mp = along * (Cc * line.p[0] + S * line.p[1]);
+    T = 0.5 * (1.0 + line.bp * cosD + bm * mp * (1.0 - cosD));
+  } else if constexpr (kTerms == LineTerms::kUniform) {
+    T = line.c0 + line.c1 * cosD + (1.0 - cosD) * shared;
+  } else if constexpr (kFlat) {
+    T = line.c0 + line.c1 * cosD + (1.0 - cosD) * (S * S * line.c2);
+  } else if constexpr (kActive) {
+    // EllipticTransmission (polarisation_path.h).
+    const D perDelta = l.perDelta[k];
+    const D along = l.delta[k] * perDelta;
+    const D m1 = along * Cc, m2 = along * S, m3 = (2.0 * l.rotation[k]) * perDelta;
+    const D bm = line.b[0] * m1 + line.b[1] * m2 + line.b[2] * m3;
+    const D mp = m1 * line.p[0] + m2 * line.p[1] + m3 * line.p[2];
+    T = 0.5 *
+        (1.0 + line.bp * cosD + (m1 * line.pb[0] + m2 * line.pb[1] + m3 * line.pb[2]) * sinD + bm * mp * (1.0 - cosD));
+  } else {
+    T = line.c0 + line.c1 * cosD + (1.0 - cosD) * (S * S * line.c2 + Cc * S * line.c3) +
+        sinD * (S * line.c4 + Cc * line.c5);
+  }
+  // Without a phase (Δ = 0) quartz passes ½·(1 + b·p).
+  if constexpr (kActive && kZero) T = Select(l.bigDelta[k] == 0.0, Splat(0.5 * (1.0 + line.bp)), T);
+  return T;
+}
+
 // The lines' colour summed for one group, each case a separate loop:
 // kActive quartz's optical activity, kOne every lane's direction shared by
 // its lines, kBeyond some lane beyond the white table's end, kZero some lane
@@ -154,7 +194,6 @@ template <bool kActive, bool kOne, bool kBeyond, bool kZero, LineTerms kTerms>
 void SumLines(const SpectrumPlan& plan, const GroupNodes& nodes, const GroupLines& l, D (&sum)[3]) {
   D phaseCos = Splat(1.0), phaseSin = Splat(0.0), stepCos = Splat(1.0), stepSin = Splat(0.0);
   D sum0 = Splat(0.0), sum1 = Splat(0.0), sum2 = Splat(0.0);
-  constexpr bool kFlat = kTerms != LineTerms::kAll;
   // Uniform lines: the slow direction's terms, the same at every line.
   D shared{};
   if constexpr (kTerms == LineTerms::kUniform) {
@@ -180,36 +219,7 @@ void SumLines(const SpectrumPlan& plan, const GroupNodes& nodes, const GroupLine
       cosD = Select(beyond, Splat(0.0), cosD);
       sinD = Select(beyond, Splat(0.0), sinD);
     }
-    D T;
-    if constexpr (kActive && kTerms == LineTerms::kUniform) {
-      // The same, (b·m)(m·p) = (δ/Δ)²·shared.
-      const D along = l.delta[k] * l.perDelta[k];
-      T = 0.5 * (1.0 + line.bp * cosD + (along * along) * shared * (1.0 - cosD));
-      if constexpr (kZero) T = Select(l.bigDelta[k] == 0.0, Splat(0.5 * (1.0 + line.bp)), T);
-    } else if constexpr (kActive && kFlat) {
-      // EllipticTransmission without m3's and p × b's terms.
-      const D along = l.delta[k] * l.perDelta[k];
-      const D bm = along * (line.b[0] * Cc + line.b[1] * S), mp = along * (Cc * line.p[0] + S * line.p[1]);
-      T = 0.5 * (1.0 + line.bp * cosD + bm * mp * (1.0 - cosD));
-      if constexpr (kZero) T = Select(l.bigDelta[k] == 0.0, Splat(0.5 * (1.0 + line.bp)), T);
-    } else if constexpr (kTerms == LineTerms::kUniform) {
-      T = line.c0 + line.c1 * cosD + (1.0 - cosD) * shared;
-    } else if constexpr (kFlat) {
-      T = line.c0 + line.c1 * cosD + (1.0 - cosD) * (S * S * line.c2);
-    } else if constexpr (kActive) {
-      // EllipticTransmission (polarisation_path.h).
-      const D perDelta = l.perDelta[k];
-      const D along = l.delta[k] * perDelta;
-      const D m1 = along * Cc, m2 = along * S, m3 = (2.0 * l.rotation[k]) * perDelta;
-      const D bm = line.b[0] * m1 + line.b[1] * m2 + line.b[2] * m3;
-      const D mp = m1 * line.p[0] + m2 * line.p[1] + m3 * line.p[2];
-      T = 0.5 * (1.0 + line.bp * cosD + (m1 * line.pb[0] + m2 * line.pb[1] + m3 * line.pb[2]) * sinD +
-                 bm * mp * (1.0 - cosD));
-      if constexpr (kZero) T = Select(l.bigDelta[k] == 0.0, Splat(0.5 * (1.0 + line.bp)), T);
-    } else {
-      T = line.c0 + line.c1 * cosD + (1.0 - cosD) * (S * S * line.c2 + Cc * S * line.c3) +
-          sinD * (S * line.c4 + Cc * line.c5);
-    }
+    const D T = LineTransmission<kActive, kZero, kTerms>(line, l, k, Cc, S, shared, cosD, sinD);
     sum0 += T * line.rgb[0];
     sum1 += T * line.rgb[1];
     sum2 += T * line.rgb[2];
