@@ -209,6 +209,8 @@ web() {
   node scripts/web-screenshot.mjs "$root/build/web" docs/web-phone.png 390x844@2 "$link"
   node scripts/web-screenshot.mjs "$root/build/web" docs/web-laptop.png 1440x900 "$link"
   node scripts/web-screenshot.mjs "$root/build/web" docs/web-projector.png 1920x1080 "$link"
+  # The thin section under the figures, with the gypsum plate in.
+  node scripts/web-screenshot.mjs "$root/build/web" docs/web-section.png 1440x900 'plate=gypsum' thin-section
 }
 
 all=(figure colour_quartz_gypsum colour_calcite colour_objective chart rotation windows windows_scale2

@@ -9,7 +9,8 @@ const FILES = [
   'js/presentation.js', 'js/request_sync.js', 'js/settings_form.js', 'js/stage_pointer.js',
   // The teaching half and saving.
   'teaching.css', 'worksheet.html', 'worksheet.css', 'js/teaching.js', 'js/teaching_core.js', 'js/chart_view.js',
-  'js/exercise_view.js', 'js/save_view.js', 'js/worksheet.js', 'js/vendor/gifenc.esm.js',
+  'js/exercise_view.js', 'js/save_view.js', 'js/worksheet.js', 'js/section_core.js', 'js/section_view.js',
+  'js/vendor/gifenc.esm.js',
   'js/vendor/gifenc.LICENSE.md',
 ];
 

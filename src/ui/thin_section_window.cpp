@@ -215,8 +215,9 @@ void ThinSectionWindow::ShowCaption() {
     if (!section_.source.source.empty()) text += QStringLiteral(" (") + Q(section_.source.source) + QStringLiteral(")");
     text += QStringLiteral(" \u00B7 seed %1").arg(section_.seed);
   }
-  text += QStringLiteral(" \u00B7 %1 grains \u00B7 t = %2 \u00B5m \u00B7 stage %3\u00B0")
+  text += QStringLiteral(" \u00B7 %1 %2 \u00B7 t = %3 \u00B5m \u00B7 stage %4\u00B0")
               .arg(section_.grains.size())
+              .arg(section_.grains.size() == 1 ? QStringLiteral("grain") : QStringLiteral("grains"))
               .arg(light_.colour.thicknessUm)
               .arg(view_.stageDegrees);
   if (!light_.analyserIn)

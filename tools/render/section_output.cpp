@@ -5,9 +5,9 @@
 #include "export/figure_file.h"
 #include "io/native_path.h"
 #include "minerals/mineral_names.h"
-#include "render/figure_overlay.h"
 #include "render/number_text.h"
 #include "section/grain_optics.h"
+#include "section/section_overlay.h"
 #include "section/section_picture.h"
 #include "section/stage_colours.h"
 #include "section/thin_section.h"
@@ -15,34 +15,6 @@
 #include "tools/render/figure_summary.h"
 
 namespace miravel {
-
-namespace {
-
-// The scale bar's label above it, and the section's caption in the band below.
-FigureOverlay SectionOverlay(const ThinSection& section, const SectionLight& light, int stage, int size) {
-  FigureOverlay overlay;
-  overlay.size = size;
-  overlay.scale = size / 600.0;
-  const ScaleBar bar = ScaleBarOf(size);
-  OverlayText label;
-  label.x = (bar.x0 + bar.x1) / 2.0;
-  label.y = bar.y - size / 60.0;
-  label.anchor = TextAnchor::Middle;
-  label.size = std::max(11.0, size / 32.0);
-  label.utf8 = bar.label;
-  overlay.texts.push_back(label);
-  overlay.caption.push_back(section.source.title);
-  if (!section.source.source.empty()) overlay.caption.push_back(section.source.source);
-  overlay.caption.push_back("seed " + std::to_string(section.seed));
-  overlay.caption.push_back(std::to_string(section.grains.size()) + " grains");
-  overlay.caption.push_back("t = " + ShortText(light.colour.thicknessUm) + " \u00B5m");
-  overlay.caption.push_back("stage " + std::to_string(stage) + "\u00B0");
-  if (!light.analyserIn) overlay.caption.push_back(kNoAbsorptionData);
-  overlay.captionSize = std::max(11.0, size / 50.0);
-  return overlay;
-}
-
-}  // namespace
 
 TeachingOutput SectionOutput(const RenderOptions& options) {
   const ThinSection section = CutSection(SectionSourceOf(options.thinSection),

@@ -82,6 +82,18 @@ const char* miravel_worksheet(int count, double seed, int generated);
 const std::uint8_t* miravel_worksheet_figure(int index, int size);
 const char* miravel_worksheet_overlay(int index, int size);
 
+// The thin section in the page's light, and the Bertrand lens's fields (section_api.cpp).
+const char* miravel_section_rocks();
+int miravel_section_cut(const char* name, int length, double seed, int grains);
+void miravel_section_analyser(int in);
+const std::uint8_t* miravel_section_draw(int size, int stageDegrees);
+const char* miravel_section_overlay(int size, int stageDegrees);
+const char* miravel_section_readout(int size, double px, double py, int stageDegrees);
+int miravel_section_centre(int size, double px, double py, int stageDegrees);
+int miravel_section_centred();
+int miravel_section_grain_turn(int grain);
+const char* miravel_section_grain_fields(int grain, int stageDegrees);
+
 // Saving the colour figure: the caption band, the SVG document and the rotation GIF's palette (save_api.cpp).
 const char* miravel_caption(int size, const char* lines, int length);
 const char* miravel_svg_figure(int size, const std::uint8_t* png, int pngLength, int labelled, const char* lines,

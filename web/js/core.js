@@ -63,9 +63,11 @@ function settingsCalls(m, { withText, json, setLink, use, text, option }) {
   }
 
   return {
-    // The module and the settings' setter, for the page's teaching functions (teaching_core.js).
+    // The module, the settings' setter and the passing of texts, for the
+    // page's teaching functions (teaching_core.js) and the thin section.
     module: m,
     use,
+    withText,
     minerals,
     // The core's option table: [{ key, kind, label, help, default, min, max, choices }].
     options: () => json(m._miravel_options_json()),

@@ -132,6 +132,19 @@ function applyLink(hash) {
   document.body.dataset.applied = location.hash;
 }
 
+// What the thin section's Bertrand lens writes, [[field, text]…] in the
+// order a catalogue entry loads: the grain's indices and 2V, its direction
+// of view and the rotation.
+function showGrain(fields) {
+  for (const [number, text] of fields) field(FIELDS.find((info) => info.field === number).key).value = text;
+  matchCatalogue();
+  byId('mineral-message').textContent = '';
+  aim.lookDown = null;
+  aim.diagonal = false;
+  followRotation();
+  changed();
+}
+
 // The stage turned to a whole number of degrees by a drag, a key or the slider.
 function turnStage(degrees) {
   field('rotation').value = String(degrees);
@@ -278,6 +291,11 @@ async function start() {
       field('thickness').value = String(um);
       changed();
     },
+    rotation: typedRotation,
+    turn: turnStage,
+    showGrain,
+    option: (key) => core.option(key),
+    figure: byId('stage'),
   });
   applyLink(location.hash);
   showFirstProblem();

@@ -5,10 +5,12 @@ import { ChartView } from './chart_view.js';
 import { ExerciseView } from './exercise_view.js';
 import { FigureViews } from './figure_views.js';
 import { SaveView } from './save_view.js';
+import { SectionView } from './section_view.js';
 import { teachingCore } from './teaching_core.js';
 
 // core: core.js's; page: { settings() the link of the settings drawn,
-// setThickness(µm) writes the thickness field as a user would }.
+// setThickness(µm) writes the thickness field as a user would, and what the
+// thin section asks of the page (section_view.js) }.
 export function startTeaching(core, page) {
   const teach = teachingCore(core);
   const chart = new ChartView(teach, page.setThickness);
@@ -18,6 +20,7 @@ export function startTeaching(core, page) {
     changed: () => chart.draw(page.settings()),
   });
   new SaveView(core, page.settings);
+  const section = new SectionView(core, page);
   // The marker follows the readout under the pointer on the page's colour figure.
   const figure = document.getElementById('colour-figure');
   figure.addEventListener('pointermove', (event) => {
@@ -43,6 +46,7 @@ export function startTeaching(core, page) {
       if (chartKey !== shown.chart) chart.draw(settings);
       if (exerciseKey !== shown.exercise) exercise.show();
       Object.assign(shown, { chart: chartKey, exercise: exerciseKey });
+      section.changed();
     },
   };
 }

@@ -1,0 +1,18 @@
+#pragma once
+// The thin section's labels as a file or the web page draws them: the scale
+// bar's length above the bar, and the caption that names the section and
+// its light.
+
+#include "render/figure_overlay.h"
+#include "section/grain_optics.h"
+#include "section/thin_section.h"
+
+namespace miravel {
+
+// For a size × size picture of the section with the stage at stageDegrees:
+// the caption's parts are the section's title and source, seed, grains,
+// thickness and stage, then the light, the polars and any plate, or with the
+// analyser out what plane-polarised light shows.
+FigureOverlay SectionOverlay(const ThinSection& section, const SectionLight& light, int stageDegrees, int size);
+
+}  // namespace miravel

@@ -1,0 +1,207 @@
+// The thin section: a slide of grains between the page's polars in parallel
+// light, as the desktop's thin section window shows it. Its stage is the
+// page's: turning it here turns the colour figure, and the figure's stage
+// turns the slide. A tap or click centres a grain; the Bertrand lens hands the
+// centred grain's mineral, direction of view and rotation to the page's
+// fields, so that the colour figure above shows its interference figure.
+import { captionText, drawOverlay } from './overlay.js';
+import { sectionCore } from './section_core.js';
+import { listenToPointer } from './stage_pointer.js';
+
+const SIZE = 600;
+const KEY_STEPS = { ArrowLeft: -1, ArrowDown: -1, ArrowRight: 1, ArrowUp: 1, PageDown: -10, PageUp: 10 };
+// Seeds are whole numbers a double holds exactly, as miravel-render's --seed.
+const LARGEST_SEED = 2 ** 53;
+const MIN_GRAINS = 1;
+const MAX_GRAINS = 5000;
+// The fields the lens writes that name the grain (the rotation turns with the stage).
+const GRAIN_KEYS = ['alpha', 'beta', 'gamma', 'phi', 'theta'];
+
+const byId = (id) => document.getElementById(id);
+const turned = (degrees) => ((degrees % 360) + 360) % 360;
+
+// A whole number from low to high in the text, or null.
+function wholeNumber(text, low, high) {
+  const t = text.trim();
+  if (!/^[0-9]+$/.test(t)) return null;
+  const n = Number(t);
+  return n >= low && n <= high ? n : null;
+}
+
+export class SectionView {
+  // core: core.js's; page: { settings() the link of the page's settings,
+  // rotation() the stage's whole degrees, turn(degrees) turns the page's
+  // stage, showGrain(fields) writes the lens's fields as a user would,
+  // option(key) a setting's text now }.
+  constructor(core, page) {
+    Object.assign(this, { core, page, section: sectionCore(core) });
+    this.figure = byId('section-figure');
+    this.labels = byId('section-labels');
+    this.lens = null;  // { grain, turn, mineral, fields } while the lens is in
+    this.analyserIn = true;
+    this.fillSources();
+    for (const id of ['section-source', 'section-seed', 'section-grains'])
+      byId(id).addEventListener('change', () => this.cut());
+    byId('section-analyser').addEventListener('click', () => this.setAnalyser(!this.analyserIn));
+    byId('section-lens').addEventListener('click', () => this.setLens(this.lens === null));
+    this.listen();
+    this.cut();
+  }
+
+  fillSources() {
+    const select = byId('section-source');
+    const group = (label, entries) => {
+      const g = document.createElement('optgroup');
+      g.label = label;
+      for (const [value, name] of entries) g.append(new Option(name, value));
+      select.append(g);
+    };
+    group('Rocks', this.section.rocks().map((r) => [r.name, r.title]));
+    group('One mineral', this.core.minerals.map((m) => [m.name, m.name]));
+    select.value = 'granite';
+  }
+
+  // A new section of the chosen source, seed and grain count; an unusable
+  // seed or count keeps the section and says why.
+  cut() {
+    const seed = wholeNumber(byId('section-seed').value, 0, LARGEST_SEED);
+    const grains = wholeNumber(byId('section-grains').value, MIN_GRAINS, MAX_GRAINS);
+    byId('section-seed').setAttribute('aria-invalid', String(seed === null));
+    byId('section-grains').setAttribute('aria-invalid', String(grains === null));
+    const problems = [];
+    if (seed === null) problems.push(`The seed is a whole number from 0 to ${LARGEST_SEED}.`);
+    if (grains === null) problems.push(`The grains are a whole number from ${MIN_GRAINS} to ${MAX_GRAINS}.`);
+    byId('section-message').textContent = problems.join(' ');
+    if (problems.length > 0) return;
+    if (this.lens !== null) this.setLens(false);
+    this.section.cut(byId('section-source').value, seed, grains);
+    this.draw();
+  }
+
+  // The slide's own angle: the page's rotation, less the centred grain's
+  // turn while the lens shows that grain's figure.
+  stage() {
+    return turned(this.page.rotation() - (this.lens?.turn ?? 0));
+  }
+
+  // The slide turned to an angle, through the page's stage.
+  turnTo(degrees) {
+    this.page.turn(turned(turned(degrees) + (this.lens?.turn ?? 0)));
+  }
+
+  draw() {
+    const settings = this.page.settings();
+    if (!settings) return;
+    const stage = this.stage();
+    const pixels = this.section.draw(settings, SIZE, stage);
+    this.figure.getContext('2d').putImageData(new ImageData(pixels, SIZE, SIZE), 0, 0);
+    const overlay = this.section.overlay(settings, SIZE, stage);
+    drawOverlay(this.labels, overlay);
+    const lens = this.lens === null ? '' : ` · Bertrand lens in: the colour figure shows the centred grain's figure (${this.lens.mineral})`;
+    byId('section-caption').textContent = captionText(overlay) + lens;
+    this.figure.dataset.stage = String(stage);
+    this.figure.dataset.frames = String(Number(this.figure.dataset.frames ?? 0) + 1);
+  }
+
+  // After each change of the page's settings: the light or the stage may
+  // have changed. Fields that no longer name the lens's grain swing it out.
+  changed() {
+    const named = this.lens?.fields;
+    if (named && GRAIN_KEYS.some((key, i) => this.page.option(key) !== named[i])) {
+      this.lens = null;
+      this.showLens('');
+    }
+    this.draw();
+  }
+
+  // Picture pixels of a point in the figure's 300-system.
+  pixel = ({ x, y }) => ({ px: ((x + 0.5) * SIZE) / 300, py: ((y + 0.5) * SIZE) / 300 });
+
+  look(point) {
+    const settings = this.page.settings();
+    const { px, py } = this.pixel(point);
+    byId('section-readout').textContent = settings ? this.section.readout(settings, SIZE, px, py, this.stage()) : '';
+  }
+
+  centreAt(point) {
+    const { px, py } = this.pixel(point);
+    if (this.section.centre(SIZE, px, py, this.stage()) >= 0) this.draw();
+  }
+
+  listen() {
+    let drag = null;  // { start, moved }
+    listenToPointer(this.figure, {
+      begin: (point) => {
+        drag = { start: point, moved: false };
+        this.core.dragBegin(this.stage(), point.x, point.y);
+      },
+      move: (point) => {
+        const degrees = this.core.dragMove(point.x, point.y);
+        if (drag === null || degrees === this.stage()) return;
+        drag.moved = true;
+        this.turnTo(degrees);
+      },
+      // A press that turned nothing centres the grain under it.
+      end: () => {
+        if (drag !== null && !drag.moved && this.lens === null) this.centreAt(drag.start);
+        drag = null;
+      },
+      cancel: () => {
+        drag = null;
+      },
+      look: (point) => this.look(point),
+      away: () => {
+        byId('section-readout').textContent = '';
+      },
+    });
+    this.figure.addEventListener('keydown', (event) => this.key(event));
+  }
+
+  key(event) {
+    const step = KEY_STEPS[event.key];
+    if (step !== undefined) this.turnTo(this.stage() + step);
+    else if (event.key === 'b' || event.key === 'B') this.setLens(this.lens === null);
+    else if (event.key === 'a' || event.key === 'A') this.setAnalyser(!this.analyserIn);
+    else return;
+    event.preventDefault();
+  }
+
+  setAnalyser(inserted) {
+    this.analyserIn = inserted;
+    this.section.analyser(inserted);
+    const button = byId('section-analyser');
+    button.setAttribute('aria-pressed', String(inserted));
+    button.textContent = inserted ? 'Analyser in' : 'Analyser out';
+    this.draw();
+  }
+
+  // In: the centred grain's fields go to the page, whose colour figure then
+  // shows its figure. Out: the stage's own angle goes back to the page.
+  setLens(inserted) {
+    if (inserted) {
+      const grain = this.section.centred();
+      if (grain < 0) {
+        this.showLens('The cross-hairs lie on the mount: tap a grain to centre it first.');
+        return;
+      }
+      const { mineral, fields } = this.section.grainFields(grain, this.stage());
+      // What the fields hold once written, which later changes are held to.
+      this.lens = { grain, turn: this.section.grainTurn(grain), mineral, fields: null };
+      this.page.showGrain(fields);
+      this.lens.fields = GRAIN_KEYS.map((key) => this.page.option(key));
+      this.showLens(`The colour figure shows this ${mineral} grain's interference figure.`);
+      this.page.figure.scrollIntoView({ block: 'nearest' });
+    } else {
+      const stage = this.stage();
+      this.lens = null;
+      this.showLens('');
+      this.page.turn(stage);
+    }
+    this.draw();
+  }
+
+  showLens(note) {
+    byId('section-lens').setAttribute('aria-pressed', String(this.lens !== null));
+    byId('section-lens-note').textContent = note;
+  }
+}
