@@ -7,6 +7,7 @@
 #include <random>
 
 #include "render/figure_inputs.h"
+#include "teaching/score_text.h"
 #include "teaching/worksheet_layout.h"
 #include "text/conversions.h"
 #include "toolkit/menu_item.h"
@@ -22,12 +23,6 @@ const QString kAnswerTitle = QStringLiteral("Answer");
 // A fresh seed each start, so that two sessions do not share their unknowns
 // unless the lecturer sets one.
 std::uint64_t StartSeed() { return std::random_device{}() % 1000000u; }
-
-QString VerdictText(const char* question, Verdict v) {
-  if (v == Verdict::NotAsked) return {};
-  return QString::fromUtf8(question) +
-         (v == Verdict::Right ? QStringLiteral(": right\n") : QStringLiteral(": wrong\n"));
-}
 
 }  // namespace
 
@@ -99,7 +94,8 @@ void ExerciseController::Answer() {
                      kAnswerTitle);
     return;
   }
-  platform_.MsgBox(&owner_, ScoreText(ScoreAnswer(*unknown_, *answer), number_, *unknown_), kAnswerTitle);
+  platform_.MsgBox(&owner_, QString::fromStdString(ScoreText(ScoreAnswer(*unknown_, *answer), number_, *unknown_)),
+                   kAnswerTitle);
 }
 
 void ExerciseController::RevealUnknown() {
@@ -123,18 +119,6 @@ void ExerciseController::AskSeed() {
   unknown_.reset();
   ShowItems();
   changed_();
-}
-
-QString ScoreText(const ExerciseScore& s, int number, const UnknownMineral& unknown) {
-  QString text = VerdictText("Uniaxial or biaxial", s.kind) + VerdictText("Optic sign", s.sign);
-  if (s.twoV != Verdict::NotAsked)
-    text += QStringLiteral("2V (within %1\u00B0): %2\n")
-                .arg(std::lround(s.twoVToleranceDegrees))
-                .arg(s.twoV == Verdict::Right ? QStringLiteral("right") : QStringLiteral("wrong"));
-  text += VerdictText("Section", s.section);
-  text += QStringLiteral("%1 of %2 right.\n\n").arg(s.right).arg(s.asked);
-  text += QString::fromStdString(AnswerKeyLine(number, unknown));
-  return text;
 }
 
 }  // namespace miravel

@@ -73,10 +73,6 @@ class ExerciseController : public QObject {
   MenuItem* menuSeed_ = nullptr;
 };
 
-// The result box's text: each question asked right or wrong, the count, and
-// the truth.
-QString ScoreText(const ExerciseScore& score, int number, const UnknownMineral& unknown);
-
 // The real answer dialog: kind, sign, 2V and section, each may be left open.
 // Every question is offered whatever the unknown: greying those its section
 // does not ask would tell the student the section, or that it is uniaxial.

@@ -9,6 +9,7 @@
 #include "section/grain_section_kind.h"
 #include "section/rocks.h"
 #include "teaching/exercise_answer.h"
+#include "teaching/score_text.h"
 #include "teaching/seeded_draw.h"
 #include "toolkit/menu_item.h"
 #include "toolkit/platform.h"
@@ -45,7 +46,8 @@ void ThinSectionWindow::Answer() {
   if (!answer) return;
   const UnknownMineral unknown =
       UnknownOfGrain(section_.grains[static_cast<std::size_t>(g)], view_.stageDegrees, light_.colour.thicknessUm);
-  platform_.MsgBox(this, ScoreText(ScoreAnswer(unknown, *answer), unknownNumber_, unknown), windowTitle());
+  platform_.MsgBox(this, QString::fromStdString(ScoreText(ScoreAnswer(unknown, *answer), unknownNumber_, unknown)),
+                   windowTitle());
 }
 
 void ThinSectionWindow::Reveal() {

@@ -10,6 +10,8 @@
 #include <numbers>
 
 #include "minerals/catalogue.h"
+#include "teaching/score_text.h"
+#include "teaching/worksheet_layout.h"
 
 namespace miravel {
 namespace {
@@ -217,6 +219,42 @@ TEST(ExerciseAnswer, TwoVAtTheToleranceIsRightAndJustBeyondIsWrong) {
     }
   }
   EXPECT_GE(crystals, 2) << "the catalogue holds crystals of such a 2V";
+}
+
+}  // namespace
+}  // namespace miravel
+
+namespace miravel {
+namespace {
+
+// The answer box's text: the questions asked in order, the count, a blank
+// line and the answer key's line.
+TEST(ScoreText, NamesEachQuestionAskedThenTheCountAndTheKey) {
+  const UnknownMineral u = Unknown("MenuMuscovite", SectionKind::AcuteBisectrix);
+  const std::string key = AnswerKeyLine(4, u);
+  ExerciseScore all;
+  all.kind = Verdict::Right;
+  all.sign = Verdict::Wrong;
+  all.twoV = Verdict::Right;
+  all.twoVToleranceDegrees = 4.6;
+  all.section = Verdict::Wrong;
+  all.right = 2;
+  all.asked = 4;
+  ExerciseScore sign;
+  sign.sign = Verdict::Right;
+  sign.right = 1;
+  sign.asked = 1;
+  struct Case {
+    ExerciseScore score;
+    std::string text;
+  };
+  const Case cases[] = {
+      {all,
+       "Uniaxial or biaxial: right\nOptic sign: wrong\n2V (within 5\u00B0): right\nSection: wrong\n2 of 4 right.\n\n"},
+      {sign, "Optic sign: right\n1 of 1 right.\n\n"},
+      {ExerciseScore{}, "0 of 0 right.\n\n"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ScoreText(c.score, 4, u), c.text + key);
 }
 
 }  // namespace

@@ -12,10 +12,10 @@
 #include <string>
 
 #include "teaching/exercise_answer.h"
+#include "teaching/score_text.h"
 #include "teaching/unknown_mineral.h"
 #include "teaching/worksheet_layout.h"
 #include "tests/webapi/api_state.h"
-#include "ui/exercise_controller.h"
 
 namespace miravel {
 namespace {
@@ -44,7 +44,7 @@ TEST(TeachingCalls, TheAnswerReadsAsTheColourWindowsAnswerBox) {
     if (!std::isnan(a.twoV)) answer.twoVDegrees = a.twoV;
     if (a.section >= 0) answer.section = static_cast<SectionKind>(a.section);
     const UnknownMineral& u = unknowns[static_cast<std::size_t>(i)];
-    EXPECT_EQ(QString::fromUtf8(miravel_exercise_answer(a.kind, a.sign, a.twoV, a.section)),
+    EXPECT_EQ(std::string(miravel_exercise_answer(a.kind, a.sign, a.twoV, a.section)),
               ScoreText(ScoreAnswer(u, answer), i + 1, u));
     EXPECT_EQ(miravel_exercise_stage(), u.stageDegrees);
     EXPECT_EQ(miravel_exercise_thickness(), u.thicknessUm);

@@ -13,6 +13,7 @@
 #include "render/michel_levy_chart.h"
 #include "teaching/chart_minerals.h"
 #include "teaching/exercise_answer.h"
+#include "teaching/score_text.h"
 #include "teaching/unknown_labels.h"
 #include "teaching/unknown_mineral.h"
 #include "teaching/worksheet_layout.h"
@@ -90,24 +91,6 @@ template <typename E>
 std::optional<E> Chosen(int value, int last) {
   if (value < 0 || value > last) return std::nullopt;
   return static_cast<E>(value);
-}
-
-std::string VerdictLine(const char* question, Verdict v) {
-  if (v == Verdict::NotAsked) return {};
-  return std::string(question) + (v == Verdict::Right ? ": right\n" : ": wrong\n");
-}
-
-// The colour window's answer box: each question's verdict, the count, then
-// the answer key's line.
-std::string ScoreText(const ExerciseScore& s, int number, const UnknownMineral& unknown) {
-  std::string text = VerdictLine("Uniaxial or biaxial", s.kind) + VerdictLine("Optic sign", s.sign);
-  if (s.twoV != Verdict::NotAsked) {
-    text += "2V (within " + std::to_string(std::lround(s.twoVToleranceDegrees)) + "\u00B0): ";
-    text += s.twoV == Verdict::Right ? "right\n" : "wrong\n";
-  }
-  text += VerdictLine("Section", s.section);
-  text += std::to_string(s.right) + " of " + std::to_string(s.asked) + " right.\n\n";
-  return text + AnswerKeyLine(number, unknown);
 }
 
 }  // namespace
