@@ -7,10 +7,12 @@
 #include "render/number_text.h"
 #include "render/settings_description.h"
 #include "section/section_picture.h"
+#include "section/unknown_section.h"
 
 namespace miravel {
 
-FigureOverlay SectionOverlay(const ThinSection& section, const SectionLight& light, int stageDegrees, int size) {
+FigureOverlay SectionOverlay(const ThinSection& section, const SectionLight& light, int stageDegrees, int size,
+                             const SectionExercise* exercise) {
   FigureOverlay overlay;
   overlay.size = size;
   overlay.scale = size / 600.0;
@@ -22,9 +24,14 @@ FigureOverlay SectionOverlay(const ThinSection& section, const SectionLight& lig
   label.size = std::max(11.0, size / 32.0);
   label.utf8 = bar.label;
   overlay.texts.push_back(label);
-  overlay.caption.push_back(section.source.title);
-  if (!section.source.source.empty()) overlay.caption.push_back(section.source.source);
-  overlay.caption.push_back("seed " + std::to_string(section.seed));
+  if (exercise) {
+    overlay.caption.push_back("Unknown section " + std::to_string(exercise->number));
+    overlay.caption.push_back("seed " + std::to_string(exercise->seed));
+  } else {
+    overlay.caption.push_back(section.source.title);
+    if (!section.source.source.empty()) overlay.caption.push_back(section.source.source);
+    overlay.caption.push_back("seed " + std::to_string(section.seed));
+  }
   overlay.caption.push_back(std::to_string(section.grains.size()) +
                             (section.grains.size() == 1 ? " grain" : " grains"));
   overlay.caption.push_back("t = " + ShortText(light.colour.thicknessUm) + " \u00B5m");
@@ -39,6 +46,7 @@ FigureOverlay SectionOverlay(const ThinSection& section, const SectionLight& lig
   } else {
     overlay.caption.push_back(kNoAbsorptionData);
   }
+  if (exercise && exercise->revealed) overlay.caption.push_back("revealed: " + RevealedSection(section));
   overlay.captionSize = std::max(11.0, size / 50.0);
   return overlay;
 }

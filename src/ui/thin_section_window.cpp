@@ -8,7 +8,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
-#include <map>
 
 #include "minerals/catalogue.h"
 #include "minerals/mineral_names.h"
@@ -17,6 +16,7 @@
 #include "section/grain_optics.h"
 #include "section/rocks.h"
 #include "section/section_readout.h"
+#include "section/unknown_section.h"
 #include "toolkit/menu_item.h"
 #include "ui/colour_host.h"
 #include "ui/figure_view.h"
@@ -237,15 +237,8 @@ void ThinSectionWindow::ShowCaption() {
                               : QStringLiteral(
                                     " \u00B7 Bertrand lens in: the centred grain's figure, also in the "
                                     "colour window and the view window");
-  if (revealed_ && unknownNumber_ > 0) {
-    // Reveal names every grain: the section's minerals with their counts.
-    std::map<std::string, int> count;
-    for (const Grain& g : section_.grains) ++count[std::string(TitleName(g.mineral->title))];
-    QStringList names;
-    for (const auto& [name, n] : count) names << QStringLiteral("%1 %2").arg(Q(name)).arg(n);
-    text += QStringLiteral("\nRevealed: ") + Q(section_.source.title) + QStringLiteral(" \u2014 ") +
-            names.join(QStringLiteral(", "));
-  }
+  // Reveal names every grain: the section's minerals with their counts.
+  if (revealed_ && unknownNumber_ > 0) text += QStringLiteral("\nRevealed: ") + Q(RevealedSection(section_));
   caption_->setText(text);
 }
 

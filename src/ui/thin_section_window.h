@@ -117,8 +117,4 @@ class ThinSectionWindow : public QMainWindow {
   MenuItem* menuReveal_ = nullptr;
 };
 
-// The unknown sections of an exercise: the number-th (from 1) of the seed,
-// a rock or a catalogue mineral.
-SectionSource UnknownSectionSource(std::uint64_t seed, int number);
-
 }  // namespace miravel

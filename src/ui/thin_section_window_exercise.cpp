@@ -8,29 +8,19 @@
 #include "minerals/mineral_names.h"
 #include "section/grain_section_kind.h"
 #include "section/rocks.h"
+#include "section/unknown_section.h"
 #include "teaching/exercise_answer.h"
 #include "teaching/score_text.h"
-#include "teaching/seeded_draw.h"
 #include "toolkit/menu_item.h"
 #include "toolkit/platform.h"
 #include "ui/thin_section_window.h"
 
 namespace miravel {
 
-SectionSource UnknownSectionSource(std::uint64_t seed, int number) {
-  // The n-th draw of the seed's sequence: rocks and minerals alike.
-  SeededDraw draw(seed);
-  const std::size_t rocks = Rocks().size(), minerals = MineralEntries().size();
-  std::uint64_t pick = 0;
-  for (int i = 0; i < number; ++i) pick = draw.Below(rocks + minerals);
-  if (pick < rocks) return SectionSourceOf(Rocks()[pick].name);
-  return SectionSourceOf(TitleName(MineralEntries()[pick - rocks].title));
-}
-
 void ThinSectionWindow::NewUnknown() {
   ++unknownNumber_;
   revealed_ = false;
-  Cut(UnknownSectionSource(exerciseSeed_, unknownNumber_), exerciseSeed_ * 1000 + unknownNumber_, grains_);
+  Cut(UnknownSectionSource(exerciseSeed_, unknownNumber_), UnknownSectionSeed(exerciseSeed_, unknownNumber_), grains_);
   menuAnswer_->setEnabled(true);
   menuReveal_->setEnabled(true);
   ShowCaption();

@@ -5,11 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "minerals/mineral_names.h"
 #include "section/rocks.h"
 #include "section/section_picture.h"
+#include "section/unknown_section.h"
 
 namespace miravel {
 namespace {
@@ -44,6 +48,36 @@ TEST(SectionOverlay, TheCaptionNamesTheSectionAndItsLight) {
         kNoAbsorptionData}},
   };
   for (const Case& c : cases) EXPECT_EQ(SectionOverlay(*c.section, *c.light, 12, 600).caption, c.caption);
+}
+
+TEST(SectionOverlay, AnUnknownIsNamedByItsNumberUntilRevealed) {
+  const ThinSection unknown = CutSection(UnknownSectionSource(41, 3), UnknownSectionSeed(41, 3), 30);
+  SectionExercise exercise{3, 41, false};
+  const std::vector<std::string> hidden = SectionOverlay(unknown, SectionLight{}, 0, 600, &exercise).caption;
+  const std::vector<std::string> start{"Unknown section 3", "seed 41", "30 grains"};
+  EXPECT_TRUE(std::equal(start.begin(), start.end(), hidden.begin()));
+  for (const std::string& part : hidden) {
+    EXPECT_EQ(part.find(unknown.source.title), std::string::npos) << part;
+    for (const SectionSource::Share& share : unknown.source.shares)
+      EXPECT_EQ(part.find(TitleName(share.mineral->title)), std::string::npos) << part;
+  }
+  // Revealed: the same parts, and last what the section is and holds.
+  exercise.revealed = true;
+  std::vector<std::string> shown = SectionOverlay(unknown, SectionLight{}, 0, 600, &exercise).caption;
+  ASSERT_EQ(shown.size(), hidden.size() + 1);
+  EXPECT_TRUE(std::equal(hidden.begin(), hidden.end(), shown.begin()));
+  EXPECT_EQ(shown.back(), "revealed: " + RevealedSection(unknown));
+}
+
+TEST(SectionOverlay, TheRevealCountsEachMineralsGrains) {
+  ThinSection s = CutSection(SectionSourceOf("granite"), 5, 200);
+  std::map<std::string, int> count;
+  for (const Grain& g : s.grains) ++count[std::string(TitleName(g.mineral->title))];
+  std::string expected = "Granite \u2014 ";
+  for (auto it = count.begin(); it != count.end(); ++it)
+    expected += (it == count.begin() ? "" : ", ") + it->first + " " + std::to_string(it->second);
+  EXPECT_EQ(RevealedSection(s), expected);
+  EXPECT_GE(count.size(), 3u);
 }
 
 TEST(SectionOverlay, TheScaleBarsLengthStandsCentredAboveIt) {

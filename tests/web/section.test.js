@@ -6,7 +6,7 @@ import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { launch, openPage } from './browser.js';
-import { canvasPixels, drawn, renderPath, rendered, webRoot } from './pixels.js';
+import { canvasPixels, drawn, firstDifference, renderPath, rendered, webRoot } from './pixels.js';
 import { scratchFolder } from './cli.js';
 import { serve } from './static_server.js';
 
@@ -191,6 +191,70 @@ describe('the thin section', () => {
     assert.deepEqual(errors, []);
     await page.close();
   });
+
+  it('hides an unknown section\'s minerals, shows its grain\'s figure in the eyepiece and judges the answer',
+    LIMIT, async () => {
+      const { page, errors } = await open('#rotation=0');
+      const names = await page.$$eval('#mineral option', (options) => options.map((o) => o.textContent.toLowerCase()));
+      await enter(page, 'section-exercise-seed', '4242');
+      let seen = await frames(page);
+      await page.click('#section-new-unknown');
+      await drawn(page, 'section-figure', seen);
+      assert.match(await page.$eval('#section-caption', (e) => e.textContent), /^Unknown section 1 · seed 4242 · /);
+      assert.equal(await value(page, 'section-source'), '');
+      // The readout at the cross-hairs names no mineral.
+      await page.$eval('#section-figure', (e) => e.scrollIntoView());
+      const box = await page.$eval('#section-figure', (e) => {
+        const r = e.getBoundingClientRect();
+        return { x: r.left, y: r.top, width: r.width };
+      });
+      await page.mouse.move(box.x + box.width / 2 + 1, box.y + box.width / 2 + 1);
+      const readout = (await page.$eval('#section-readout', (e) => e.textContent)).toLowerCase();
+      assert.match(readout, /^γ \d+ nm/);
+      for (const name of names) assert.equal(readout.includes(name.split(' ')[0]), false, `${readout} names ${name}`);
+
+      // The lens: the figure in the eyepiece, the page's fields and stage untouched.
+      seen = await frames(page);
+      await page.click('#section-lens');
+      await drawn(page, 'section-figure', seen);
+      assert.equal(await page.$eval('#section-figure', (e) => e.dataset.lens), 'eyepiece');
+      assert.equal(await value(page, 'alpha'), '1.544');
+      const eyepiece = await canvasPixels(page, 'section-figure');
+      seen = await frames(page);
+      await page.focus('#section-figure');
+      await page.keyboard.press('ArrowRight');
+      await drawn(page, 'section-figure', seen);
+      assert.equal(await stageOf(page), 1);
+      assert.equal(await value(page, 'rotation'), '0');
+
+      // Answers: none is nothing scored; any other is judged, the open
+      // questions wrong, and ends with the key's line.
+      await page.click('#section-answer');
+      assert.match(await page.$eval('#section-result', (e) => e.textContent), /^No question answered/);
+      await page.select('#section-answer-kind', '1');
+      await page.click('#section-answer');
+      assert.match(await page.$eval('#section-result', (e) => e.textContent),
+        /^Uniaxial or biaxial: (right|wrong)\nOptic sign: wrong\n(.|\n)*\d of \d right\.\n\n1\. /);
+
+      // Revealed, the caption names the section; the lens then writes the
+      // grain's fields, and the eyepiece's figure was miravel-render's for them.
+      seen = await frames(page);
+      await page.click('#section-reveal');
+      await drawn(page, 'section-figure', seen);
+      assert.match(await page.$eval('#section-caption', (e) => e.textContent), /revealed: .+ — .+ \d+/);
+      assert.equal(await page.$eval('#section-answer', (e) => e.disabled), true);
+      await page.click('#section-lens');
+      assert.equal(await value(page, 'rotation'), '1');
+      await page.click('#section-lens');
+      await page.waitForFunction(() => document.getElementById('section-figure').dataset.lens === 'page');
+      const turn = (Number(await value(page, 'rotation')) - 1 + 360) % 360;
+      const mineral = await page.$eval('#mineral', (e) => e.selectedOptions[0].textContent);
+      const png = await rendered(scratch.folder, ['--mineral', mineral, '--phi', await value(page, 'phi'),
+        '--theta', await value(page, 'theta'), '--rotation', String(turn), '--colour', '--size', String(SIZE)], 'lens');
+      assert.equal(firstDifference(eyepiece, png.data, SIZE), null);
+      assert.deepEqual(errors, []);
+      await page.close();
+    });
 
   it('says what is wrong with a seed or a grain count, and keeps the section', LIMIT, async () => {
     const { page, errors } = await open();

@@ -12,13 +12,20 @@
 #include <string_view>
 
 #include "minerals/mineral_names.h"
+#include "render/colour_figure.h"
+#include "render/colour_readout.h"
+#include "render/readout_text.h"
 #include "section/grain_optics.h"
+#include "section/grain_section_kind.h"
 #include "section/rocks.h"
 #include "section/section_picture.h"
 #include "section/section_readout.h"
 #include "section/stage_colours.h"
 #include "section/thin_section.h"
+#include "section/unknown_section.h"
+#include "teaching/score_text.h"
 #include "tests/webapi/api_state.h"
+#include "web/api/answer_arguments.h"
 
 namespace miravel {
 namespace {
@@ -116,6 +123,71 @@ TEST(SectionCalls, ATapCentresItsGrainAndTheLensWritesThatGrainsFields) {
   }
   EXPECT_STREQ(miravel_section_grain_fields(-1, stage), "null");
   EXPECT_STREQ(miravel_section_grain_fields(150, stage), "null");
+}
+
+TEST(SectionCalls, AnUnknownSectionHidesItsMineralsUntilRevealed) {
+  ResetApi();
+  miravel_section_analyser(1);
+  ASSERT_EQ(miravel_section_unknown(77, 2, 50), 50);
+  const ThinSection unknown = CutSection(UnknownSectionSource(77, 2), UnknownSectionSeed(77, 2), 50);
+  SectionLight light;
+  EXPECT_TRUE(SameAs(miravel_section_draw(200, 15), Eyepiece(unknown, light, {15, {}}, 200)));
+  const QJsonArray caption =
+      QJsonDocument::fromJson(QByteArray(miravel_section_overlay(200, 15))).object()["caption"].toArray();
+  EXPECT_EQ(caption[0].toString(), QStringLiteral("Unknown section 2"));
+  EXPECT_EQ(caption[1].toString(), QStringLiteral("seed 77"));
+
+  // The centre's grain: its readout and the lens name nothing; the answer is judged.
+  constexpr int kSize = 300;
+  const int grain = GrainUnder(unknown, {15, {}}, kSize, 150.0, 150.0);
+  ASSERT_GE(grain, 0);
+  const Grain& g = unknown.grains[static_cast<std::size_t>(grain)];
+  EXPECT_EQ(std::string(miravel_section_readout(kSize, 150.0, 150.0, 15)),
+            SectionReadoutText(ReadSectionAt(unknown, {15, {}}, kSize, 150.0, 150.0, ColourSettings{}, true)));
+  EXPECT_STREQ(miravel_section_grain_fields(grain, 15), "null");
+  const UnknownMineral u = UnknownOfGrain(g, 15, 30.0);
+  EXPECT_EQ(std::string(miravel_section_answer(1, 0, 40.0, -1, 15)),
+            ScoreText(ScoreAnswer(u, AnswerOf(1, 0, 40.0, -1)), 2, u));
+  const FigureInputs lens = ReadFigureInputs(GrainFields(g, GrainRotation(g, 15)));
+  EXPECT_EQ(std::string(miravel_section_lens_readout(100.0, 120.0, 15)),
+            UnknownReadoutText(ReadColourAt(lens, ColourSettings{}, 100.0, 120.0)));
+
+  // Revealed, the names come back; a section chosen by name ends the exercise.
+  miravel_section_reveal();
+  EXPECT_EQ(std::string(miravel_section_readout(kSize, 150.0, 150.0, 15)),
+            SectionReadoutText(ReadSectionAt(unknown, {15, {}}, kSize, 150.0, 150.0, ColourSettings{}, false)));
+  EXPECT_STRNE(miravel_section_grain_fields(grain, 15), "null");
+  EXPECT_NE(std::string(miravel_section_overlay(200, 15)).find(RevealedSection(unknown)), std::string::npos);
+  Cut("granite", 1, 20);
+  EXPECT_STREQ(miravel_section_answer(1, 0, 40.0, -1, 15), "");
+}
+
+TEST(SectionCalls, TheLensShowsTheCentredGrainsFigureOrWithTheAnalyserOutOnlyTheLight) {
+  const ThinSection section = StartWith("gabbro", 4, 60);
+  const int grain = miravel_section_centred();
+  ASSERT_GE(grain, 0);
+  const Grain& g = section.grains[static_cast<std::size_t>(grain)];
+  // Under the page's radius of view, 40° as GrainFields writes it.
+  const FigureInputs in = ReadFigureInputs(GrainFields(g, GrainRotation(g, 70)));
+  ColourSettings colour;
+  EXPECT_TRUE(SameAs(miravel_section_lens_figure(160, 70), DrawColourFigure(in, colour, 160)));
+  EXPECT_EQ(std::string(miravel_section_lens_readout(150.0, 150.0, 70)),
+            ReadoutText(ReadColourAt(in, colour, 150.0, 150.0)));
+  // The page's own radius of view, whatever the grain.
+  SetField(kRadiusField, "60");
+  EXPECT_TRUE(SameAs(miravel_section_lens_figure(160, 70),
+                     DrawColourFigure(ReadFigureInputs(GrainFields(g, GrainRotation(g, 70), "60")), colour, 160)));
+  miravel_section_analyser(0);
+  const std::uint8_t* light = miravel_section_lens_figure(160, 70);
+  // The light alone: inside the field stop every pixel off the cross-hairs
+  // is the same colour, the mount's.
+  SectionLight out;
+  out.analyserIn = false;
+  const Pixel mount = MountColour(out);
+  const std::uint8_t* p = light + 4 * (40 * 160 + 100);
+  EXPECT_EQ(Rgb(p[0], p[1], p[2]), mount);
+  p = light + 4 * (120 * 160 + 50);
+  EXPECT_EQ(Rgb(p[0], p[1], p[2]), mount);
 }
 
 }  // namespace

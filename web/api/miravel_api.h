@@ -93,6 +93,11 @@ int miravel_section_centre(int size, double px, double py, int stageDegrees);
 int miravel_section_centred();
 int miravel_section_grain_turn(int grain);
 const char* miravel_section_grain_fields(int grain, int stageDegrees);
+int miravel_section_unknown(double seed, int number, int grains);
+const char* miravel_section_answer(int kind, int sign, double twoVDegrees, int section, int stageDegrees);
+void miravel_section_reveal();
+const std::uint8_t* miravel_section_lens_figure(int size, int stageDegrees);
+const char* miravel_section_lens_readout(double x, double y, int stageDegrees);
 
 // Saving the colour figure: the caption band, the SVG document and the rotation GIF's palette (save_api.cpp).
 const char* miravel_caption(int size, const char* lines, int length);

@@ -6,17 +6,27 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "minerals/mineral_names.h"
+#include "render/colour_figure.h"
+#include "render/colour_readout.h"
+#include "render/figure_inputs.h"
 #include "render/figure_settings.h"
+#include "render/readout_text.h"
 #include "section/grain_optics.h"
+#include "section/grain_section_kind.h"
 #include "section/rocks.h"
 #include "section/section_overlay.h"
 #include "section/section_picture.h"
 #include "section/section_readout.h"
 #include "section/stage_colours.h"
 #include "section/thin_section.h"
+#include "section/unknown_section.h"
+#include "teaching/score_text.h"
+#include "web/api/answer_arguments.h"
 #include "web/api/figure_state.h"
 #include "web/api/json_text.h"
 #include "web/api/miravel_api.h"
@@ -36,6 +46,7 @@ struct Slide {
   SectionView view;
   bool analyserIn = true;
   std::unique_ptr<StageColours> colours;
+  std::optional<SectionExercise> exercise;  // an unknown section on the stage
 };
 
 Slide& Current() {
@@ -70,6 +81,25 @@ const Grain* GrainAt(int index) {
   const ThinSection& section = Current().section;
   if (index < 0 || static_cast<std::size_t>(index) >= section.grains.size()) return nullptr;
   return &section.grains[static_cast<std::size_t>(index)];
+}
+
+// While an unknown is on the stage and not revealed, nothing names its minerals.
+bool Hidden() {
+  const Slide& s = Current();
+  return s.exercise && !s.exercise->revealed;
+}
+
+int CentredGrain() {
+  const Slide& slide = Current();
+  constexpr int kSide = 300;
+  return GrainUnder(slide.section, slide.view, kSide, kSide / 2.0, kSide / 2.0);
+}
+
+// The figure the Bertrand lens shows of the grain, under the page's field of view.
+FigureInputs LensInputs(const Grain& grain, int stageDegrees) {
+  FigureInputs in = ReadFigureInputs(GrainFields(grain, GrainRotation(grain, stageDegrees)));
+  in.R = ReadFigureInputs(WebFields()).R;
+  return in;
 }
 
 std::string JsonLine(const char* key, const std::string& value, bool last = false) {
@@ -110,7 +140,69 @@ int miravel_section_cut(const char* name, int length, double seed, int grains) {
   slide.colours.reset();
   slide.section = CutSection(source, static_cast<std::uint64_t>(s), grains);
   slide.view.centre = {};
+  slide.exercise.reset();
   return static_cast<int>(slide.section.grains.size());
+}
+
+// The exercise's number-th unknown section (from 1) of the seed, with the
+// grain count held as a cut holds it; nothing names its minerals until
+// miravel_section_reveal. The grains cut.
+int miravel_section_unknown(double seed, int number, int grains) {
+  constexpr double kLargestSeed = 9007199254740992.0;
+  const auto s = static_cast<std::uint64_t>(seed > 0.0 ? (seed < kLargestSeed ? seed : kLargestSeed) : 0.0);
+  const int n = number > 1 ? number : 1;
+  Slide& slide = Current();
+  slide.colours.reset();
+  slide.section = CutSection(UnknownSectionSource(s, n), UnknownSectionSeed(s, n), grains);
+  slide.view.centre = {};
+  slide.exercise = SectionExercise{n, s, false};
+  return static_cast<int>(slide.section.grains.size());
+}
+
+// The centred grain's answer judged as the colour window's exercise judges
+// it (AnswerOf's arguments), with the stage at that angle: the answer box's
+// text, or "" with no unknown on the stage or no grain at the cross-hairs.
+const char* miravel_section_answer(int kind, int sign, double twoVDegrees, int section, int stageDegrees) {
+  static std::string slot;
+  const Slide& slide = Current();
+  const Grain* g = GrainAt(CentredGrain());
+  if (!slide.exercise || !g) return Kept(slot, "");
+  const UnknownMineral unknown = UnknownOfGrain(*g, Stage(stageDegrees), WebColour().thicknessUm);
+  const ExerciseAnswer answer = AnswerOf(kind, sign, twoVDegrees, section);
+  return Kept(slot, ScoreText(ScoreAnswer(unknown, answer), slide.exercise->number, unknown));
+}
+
+// Names every grain again: the caption then says what the section holds.
+void miravel_section_reveal() {
+  if (Current().exercise) Current().exercise->revealed = true;
+}
+
+// What the eyepiece shows with the Bertrand lens in, size × size RGBA: the
+// centred grain's interference figure in convergent light as the colour
+// figure draws it, or with the analyser out only the light, which forms no
+// figure. Null with the cross-hairs on the mount.
+const std::uint8_t* miravel_section_lens_figure(int size, int stageDegrees) {
+  Slide& slide = Current();
+  const Grain* g = GrainAt(CentredGrain());
+  if (!g) return nullptr;
+  slide.view.stageDegrees = Stage(stageDegrees);
+  if (!slide.analyserIn) {
+    const Pixel mount = Colours().Mount();
+    return RgbaBytes(
+        DrawSection(slide.section, std::vector<Pixel>(slide.section.grains.size(), mount), mount, slide.view, size));
+  }
+  return RgbaBytes(DrawColourFigure(LensInputs(*g, slide.view.stageDegrees), WebColour(), size));
+}
+
+// The lens's figure's readout at (x, y) of its 300-system, without the
+// crystal's names while an unknown is hidden; "" outside the field.
+const char* miravel_section_lens_readout(double x, double y, int stageDegrees) {
+  static std::string slot;
+  const Grain* g = GrainAt(CentredGrain());
+  if (!g) return Kept(slot, "");
+  const ColourReadout r = ReadColourAt(LensInputs(*g, Stage(stageDegrees)), WebColour(), x, y);
+  if (!r.inside) return Kept(slot, "");
+  return Kept(slot, Hidden() ? UnknownReadoutText(r) : ReadoutText(r));
 }
 
 // The analyser in (1) or out (0): out, the grains show colourless.
@@ -127,7 +219,9 @@ const std::uint8_t* miravel_section_draw(int size, int stageDegrees) {
 // The scale bar's label and the caption, as overlay JSON (OverlayJson).
 const char* miravel_section_overlay(int size, int stageDegrees) {
   static std::string slot;
-  return Kept(slot, OverlayJson(SectionOverlay(Current().section, PageLight(), Stage(stageDegrees), size)));
+  const Slide& slide = Current();
+  const SectionExercise* exercise = slide.exercise ? &*slide.exercise : nullptr;
+  return Kept(slot, OverlayJson(SectionOverlay(slide.section, PageLight(), Stage(stageDegrees), size, exercise)));
 }
 
 // What lies under the picture's point (px, py) of a size × size picture:
@@ -136,7 +230,7 @@ const char* miravel_section_readout(int size, double px, double py, int stageDeg
   static std::string slot;
   Slide& slide = Current();
   slide.view.stageDegrees = Stage(stageDegrees);
-  const SectionReadout r = ReadSectionAt(slide.section, slide.view, size, px, py, WebColour(), false);
+  const SectionReadout r = ReadSectionAt(slide.section, slide.view, size, px, py, WebColour(), Hidden());
   return Kept(slot, r.inside ? SectionReadoutText(r) : std::string());
 }
 
@@ -151,11 +245,7 @@ int miravel_section_centre(int size, double px, double py, int stageDegrees) {
 }
 
 // The grain under the cross-hairs, −1 on the mount.
-int miravel_section_centred() {
-  const Slide& slide = Current();
-  constexpr int kSide = 300;
-  return GrainUnder(slide.section, slide.view, kSide, kSide / 2.0, kSide / 2.0);
-}
+int miravel_section_centred() { return CentredGrain(); }
 
 // The grain's own turn on the slide (degrees): the Bertrand lens shows its
 // figure with the page's rotation at the stage's angle plus this.
@@ -170,7 +260,8 @@ int miravel_section_grain_turn(int grain) {
 const char* miravel_section_grain_fields(int grain, int stageDegrees) {
   static std::string slot;
   const Grain* g = GrainAt(grain);
-  if (!g) return Kept(slot, "null");
+  // An unknown's fields would name it by its indices.
+  if (!g || Hidden()) return Kept(slot, "null");
   const SettingsValues fields = GrainFields(*g, GrainRotation(*g, Stage(stageDegrees)));
   std::string json = "{";
   json += JsonLine("mineral", std::string(TitleName(g->mineral->title)));

@@ -17,6 +17,7 @@
 #include "teaching/unknown_labels.h"
 #include "teaching/unknown_mineral.h"
 #include "teaching/worksheet_layout.h"
+#include "web/api/answer_arguments.h"
 #include "web/api/figure_state.h"
 #include "web/api/miravel_api.h"
 #include "web/api/overlay_json.h"
@@ -84,13 +85,6 @@ MichelLevyGeometry ChartGeometry(int width, int height, double maxRetardationNm)
   if (Current().unknown)
     for (ChartMineral& line : lines) line.name.clear();
   return LayOutMichelLevyChart(AxesOf(width, height, maxRetardationNm), lines, current, ChartColour().thicknessUm);
-}
-
-// Optional answers cross as -1 (open) or the enum's value.
-template <typename E>
-std::optional<E> Chosen(int value, int last) {
-  if (value < 0 || value > last) return std::nullopt;
-  return static_cast<E>(value);
 }
 
 }  // namespace
@@ -201,11 +195,7 @@ const char* miravel_exercise_answer(int kind, int sign, double twoVDegrees, int 
   static std::string slot;
   const Exercise& e = Current();
   if (!e.unknown) return "";
-  ExerciseAnswer answer;
-  answer.kind = Chosen<OpticKind>(kind, static_cast<int>(OpticKind::Biaxial));
-  answer.sign = Chosen<OpticSign>(sign, static_cast<int>(OpticSign::Negative));
-  if (std::isfinite(twoVDegrees)) answer.twoVDegrees = twoVDegrees;
-  answer.section = Chosen<SectionKind>(section, static_cast<int>(SectionKind::OffCentre));
+  const ExerciseAnswer answer = AnswerOf(kind, sign, twoVDegrees, section);
   return Kept(slot, ScoreText(ScoreAnswer(*e.unknown, answer), e.number, *e.unknown));
 }
 

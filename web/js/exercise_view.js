@@ -4,11 +4,10 @@
 // the unknown may be revealed.
 import { drawOverlay } from './overlay.js';
 import { KINDS, SECTIONS, SIGNS } from './teaching_core.js';
+import { LARGEST_SEED, wholeNumber } from './whole_number.js';
 
 const SIZE = 600;
 const KEY_STEPS = { ArrowLeft: -1, ArrowDown: -1, ArrowRight: 1, ArrowUp: 1, PageDown: -10, PageUp: 10 };
-// Seeds are whole numbers a double holds exactly, as miravel-render's --seed.
-const LARGEST_SEED = 2 ** 53;
 
 const byId = (id) => document.getElementById(id);
 const chosen = (id, list) => (byId(id).value === '' ? null : list[Number(byId(id).value)]);
@@ -42,9 +41,8 @@ export class ExerciseView {
 
   // A new seed starts its set from the first unknown; an unusable one keeps the set.
   useSeed() {
-    const text = byId('exercise-seed').value.trim();
-    const seed = /^[0-9]+$/.test(text) ? Number(text) : NaN;
-    const usable = seed <= LARGEST_SEED;
+    const seed = wholeNumber(byId('exercise-seed').value, 0, LARGEST_SEED);
+    const usable = seed !== null;
     byId('exercise-seed-message').textContent = usable ? '' : `The seed is a whole number from 0 to ${LARGEST_SEED}.`;
     byId('exercise-seed').setAttribute('aria-invalid', String(!usable));
     if (!usable) return;

@@ -31,7 +31,26 @@ export function sectionCore(core) {
     centre: (size, px, py, stage) => m._miravel_section_centre(size, px, py, stage),
     centred: () => m._miravel_section_centred(),
     grainTurn: (grain) => m._miravel_section_grain_turn(grain),
-    // { mineral, fields: [[field, text]…] } for the lens, or null.
+    // { mineral, fields: [[field, text]…] } for the lens, or null (no grain, or an unknown).
     grainFields: (grain, stage) => json(m._miravel_section_grain_fields(grain, stage)),
+    // The exercise: the number-th unknown section of the seed (the grains
+    // cut), the centred grain's answer judged ('' with none centred), the reveal.
+    unknown: (seed, number, grains) => m._miravel_section_unknown(seed, number, grains),
+    answer(settings, { kind, sign, twoV, section }, stage) {
+      core.use(settings);
+      return text(m._miravel_section_answer(kind ?? -1, sign ?? -1, twoV ?? NaN, section ?? -1, stage));
+    },
+    reveal: () => m._miravel_section_reveal(),
+    // The centred grain's figure as the lens shows it in the eyepiece (RGBA), or null.
+    lensFigure(settings, size, stage) {
+      core.use(settings);
+      const pointer = m._miravel_section_lens_figure(size, stage);
+      return pointer === 0 ? null : new Uint8ClampedArray(m.HEAPU8.subarray(pointer, pointer + 4 * size * size));
+    },
+    // Its readout at (x, y) of the 300-system, '' outside.
+    lensReadout(settings, x, y, stage) {
+      core.use(settings);
+      return text(m._miravel_section_lens_readout(x, y, stage));
+    },
   };
 }

@@ -3,15 +3,17 @@
 // page's: turning it here turns the colour figure, and the figure's stage
 // turns the slide. A tap or click centres a grain; the Bertrand lens hands the
 // centred grain's mineral, direction of view and rotation to the page's
-// fields, so that the colour figure above shows its interference figure.
+// fields, so that the colour figure above shows its interference figure. An
+// unknown section's grain would be named by those fields: its figure shows
+// in the eyepiece alone, turning with the slide's own stage.
 import { captionText, drawOverlay } from './overlay.js';
+import { SectionExercise } from './section_exercise.js';
 import { sectionCore } from './section_core.js';
 import { listenToPointer } from './stage_pointer.js';
+import { wholeNumber, LARGEST_SEED } from './whole_number.js';
 
 const SIZE = 600;
 const KEY_STEPS = { ArrowLeft: -1, ArrowDown: -1, ArrowRight: 1, ArrowUp: 1, PageDown: -10, PageUp: 10 };
-// Seeds are whole numbers a double holds exactly, as miravel-render's --seed.
-const LARGEST_SEED = 2 ** 53;
 const MIN_GRAINS = 1;
 const MAX_GRAINS = 5000;
 // The fields the lens writes that name the grain (the rotation turns with the stage).
@@ -20,25 +22,20 @@ const GRAIN_KEYS = ['alpha', 'beta', 'gamma', 'phi', 'theta'];
 const byId = (id) => document.getElementById(id);
 const turned = (degrees) => ((degrees % 360) + 360) % 360;
 
-// A whole number from low to high in the text, or null.
-function wholeNumber(text, low, high) {
-  const t = text.trim();
-  if (!/^[0-9]+$/.test(t)) return null;
-  const n = Number(t);
-  return n >= low && n <= high ? n : null;
-}
-
 export class SectionView {
   // core: core.js's; page: { settings() the link of the page's settings,
   // rotation() the stage's whole degrees, turn(degrees) turns the page's
   // stage, showGrain(fields) writes the lens's fields as a user would,
-  // option(key) a setting's text now }.
+  // option(key) a setting's text now, figure: the colour figure's element }.
   constructor(core, page) {
     Object.assign(this, { core, page, section: sectionCore(core) });
     this.figure = byId('section-figure');
     this.labels = byId('section-labels');
-    this.lens = null;  // { grain, turn, mineral, fields } while the lens is in
+    // While the lens is in: { grain, turn, mineral, fields } with the page's
+    // fields showing the grain, or { grain, own: stage } with the eyepiece alone.
+    this.lens = null;
     this.analyserIn = true;
+    this.exercise = new SectionExercise(this);
     this.fillSources();
     for (const id of ['section-source', 'section-seed', 'section-grains'])
       byId(id).addEventListener('change', () => this.cut());
@@ -61,31 +58,61 @@ export class SectionView {
     select.value = 'granite';
   }
 
-  // A new section of the chosen source, seed and grain count; an unusable
-  // seed or count keeps the section and says why.
+  // The grain count typed, or null (with its message) when unusable.
+  grains() {
+    const grains = wholeNumber(byId('section-grains').value, MIN_GRAINS, MAX_GRAINS);
+    byId('section-grains').setAttribute('aria-invalid', String(grains === null));
+    return grains;
+  }
+
+  // A new section of the chosen source, seed and grain count, which ends an
+  // exercise; an unusable seed or count keeps the section and says why.
   cut() {
     const seed = wholeNumber(byId('section-seed').value, 0, LARGEST_SEED);
-    const grains = wholeNumber(byId('section-grains').value, MIN_GRAINS, MAX_GRAINS);
+    const grains = this.grains();
     byId('section-seed').setAttribute('aria-invalid', String(seed === null));
-    byId('section-grains').setAttribute('aria-invalid', String(grains === null));
     const problems = [];
+    const source = byId('section-source').value;
+    if (source === '') problems.push('Choose a rock or a mineral for a section of your own.');
     if (seed === null) problems.push(`The seed is a whole number from 0 to ${LARGEST_SEED}.`);
     if (grains === null) problems.push(`The grains are a whole number from ${MIN_GRAINS} to ${MAX_GRAINS}.`);
     byId('section-message').textContent = problems.join(' ');
     if (problems.length > 0) return;
-    if (this.lens !== null) this.setLens(false);
-    this.section.cut(byId('section-source').value, seed, grains);
+    this.setLens(false, { draw: false });
+    this.section.cut(source, seed, grains);
+    this.exercise.ended();
     this.draw();
   }
 
+  // An exercise's unknown section on the stage (section_exercise.js).
+  cutUnknown(seed, number) {
+    const grains = this.grains();
+    byId('section-message').textContent = grains === null
+      ? `The grains are a whole number from ${MIN_GRAINS} to ${MAX_GRAINS}.` : '';
+    if (grains === null) return false;
+    this.setLens(false, { draw: false });
+    this.section.unknown(seed, number, grains);
+    // The list would name it: it shows that an unknown is on the stage.
+    byId('section-source').value = '';
+    this.draw();
+    return true;
+  }
+
   // The slide's own angle: the page's rotation, less the centred grain's
-  // turn while the lens shows that grain's figure.
+  // turn while the lens shows that grain's figure on the page.
   stage() {
+    if (this.lens?.own !== undefined) return this.lens.own;
     return turned(this.page.rotation() - (this.lens?.turn ?? 0));
   }
 
-  // The slide turned to an angle, through the page's stage.
+  // The slide turned to an angle, through the page's stage unless the lens
+  // shows an unknown's figure in the eyepiece alone.
   turnTo(degrees) {
+    if (this.lens?.own !== undefined) {
+      this.lens.own = turned(degrees);
+      this.draw();
+      return;
+    }
     this.page.turn(turned(turned(degrees) + (this.lens?.turn ?? 0)));
   }
 
@@ -93,14 +120,23 @@ export class SectionView {
     const settings = this.page.settings();
     if (!settings) return;
     const stage = this.stage();
-    const pixels = this.section.draw(settings, SIZE, stage);
+    const lensFigure = this.lens?.own !== undefined ? this.section.lensFigure(settings, SIZE, stage) : null;
+    const pixels = lensFigure ?? this.section.draw(settings, SIZE, stage);
     this.figure.getContext('2d').putImageData(new ImageData(pixels, SIZE, SIZE), 0, 0);
     const overlay = this.section.overlay(settings, SIZE, stage);
-    drawOverlay(this.labels, overlay);
-    const lens = this.lens === null ? '' : ` · Bertrand lens in: the colour figure shows the centred grain's figure (${this.lens.mineral})`;
-    byId('section-caption').textContent = captionText(overlay) + lens;
+    // The lens's figure has no scale bar.
+    if (lensFigure) this.labels.getContext('2d').clearRect(0, 0, SIZE, SIZE);
+    else drawOverlay(this.labels, overlay);
+    byId('section-caption').textContent = captionText(overlay) + this.lensWords();
     this.figure.dataset.stage = String(stage);
+    this.figure.dataset.lens = lensFigure ? 'eyepiece' : this.lens ? 'page' : 'out';
     this.figure.dataset.frames = String(Number(this.figure.dataset.frames ?? 0) + 1);
+  }
+
+  lensWords() {
+    if (this.lens === null) return '';
+    if (this.lens.own !== undefined) return ' · Bertrand lens in: the centred grain\'s figure';
+    return ` · Bertrand lens in: the colour figure shows the centred grain's figure (${this.lens.mineral})`;
   }
 
   // After each change of the page's settings: the light or the stage may
@@ -119,8 +155,14 @@ export class SectionView {
 
   look(point) {
     const settings = this.page.settings();
-    const { px, py } = this.pixel(point);
-    byId('section-readout').textContent = settings ? this.section.readout(settings, SIZE, px, py, this.stage()) : '';
+    let text = '';
+    if (settings && this.lens?.own !== undefined) {
+      text = this.section.lensReadout(settings, point.x, point.y, this.stage());
+    } else if (settings) {
+      const { px, py } = this.pixel(point);
+      text = this.section.readout(settings, SIZE, px, py, this.stage());
+    }
+    byId('section-readout').textContent = text;
   }
 
   centreAt(point) {
@@ -176,28 +218,38 @@ export class SectionView {
   }
 
   // In: the centred grain's fields go to the page, whose colour figure then
-  // shows its figure. Out: the stage's own angle goes back to the page.
-  setLens(inserted) {
-    if (inserted) {
+  // shows its figure; an unknown's figure shows in the eyepiece alone. Out:
+  // the stage's own angle goes back to the page.
+  setLens(inserted, { draw = true } = {}) {
+    if (inserted && this.lens === null) {
       const grain = this.section.centred();
       if (grain < 0) {
         this.showLens('The cross-hairs lie on the mount: tap a grain to centre it first.');
         return;
       }
-      const { mineral, fields } = this.section.grainFields(grain, this.stage());
-      // What the fields hold once written, which later changes are held to.
-      this.lens = { grain, turn: this.section.grainTurn(grain), mineral, fields: null };
-      this.page.showGrain(fields);
-      this.lens.fields = GRAIN_KEYS.map((key) => this.page.option(key));
-      this.showLens(`The colour figure shows this ${mineral} grain's interference figure.`);
-      this.page.figure.scrollIntoView({ block: 'nearest' });
-    } else {
+      if (this.exercise.hidden()) {
+        this.lens = { grain, own: this.stage() };
+        this.showLens('The eyepiece shows the centred grain\'s interference figure: turn the stage to follow it.');
+      } else {
+        this.lensOnPage(grain);
+      }
+    } else if (!inserted && this.lens !== null) {
       const stage = this.stage();
       this.lens = null;
       this.showLens('');
       this.page.turn(stage);
     }
-    this.draw();
+    if (draw) this.draw();
+  }
+
+  lensOnPage(grain) {
+    const { mineral, fields } = this.section.grainFields(grain, this.stage());
+    // What the fields hold once written, which later changes are held to.
+    this.lens = { grain, turn: this.section.grainTurn(grain), mineral, fields: null };
+    this.page.showGrain(fields);
+    this.lens.fields = GRAIN_KEYS.map((key) => this.page.option(key));
+    this.showLens(`The colour figure shows this ${mineral} grain's interference figure.`);
+    this.page.figure.scrollIntoView({ block: 'nearest' });
   }
 
   showLens(note) {

@@ -1,0 +1,102 @@
+// The thin section's exercise, as the thin section window's: unknown
+// sections drawn one after another from a seed, the names gone from the
+// caption and the readout; the centred grain's answer judged as the colour
+// window's exercise judges it, and the reveal that names every grain.
+import { KINDS, SECTIONS, SIGNS } from './teaching_core.js';
+import { LARGEST_SEED, wholeNumber } from './whole_number.js';
+
+const byId = (id) => document.getElementById(id);
+const ANSWERS = ['section-answer-kind', 'section-answer-sign', 'section-answer-section', 'section-answer-two-v'];
+// A choice's index, the core's enum value, or null when not answered.
+const chosen = (id) => (byId(id).value === '' ? null : Number(byId(id).value));
+
+export class SectionExercise {
+  // view: the section view (section_view.js) that cuts and draws the unknowns.
+  constructor(view) {
+    this.view = view;
+    this.number = 0;
+    this.revealed = false;
+    this.running = false;
+    const fill = (id, names) => names.forEach((name, i) => byId(id).append(new Option(name, String(i))));
+    fill('section-answer-kind', KINDS);
+    fill('section-answer-sign', ['positive (+)', 'negative (−)']);
+    fill('section-answer-section', SECTIONS);
+    // A fresh seed each start, as in the window, unless one is typed.
+    byId('section-exercise-seed').value = String(Math.floor(Math.random() * 1000000));
+    byId('section-exercise-seed').addEventListener('change', () => {
+      this.number = 0;
+      this.seed();
+    });
+    byId('section-new-unknown').addEventListener('click', () => this.next());
+    byId('section-answer').addEventListener('click', () => this.judge());
+    byId('section-reveal').addEventListener('click', () => this.reveal());
+  }
+
+  // While an unknown is on the stage and not revealed.
+  hidden() {
+    return this.running && !this.revealed;
+  }
+
+  // The exercise's seed, or null (with its message) when unusable.
+  seed() {
+    const seed = wholeNumber(byId('section-exercise-seed').value, 0, LARGEST_SEED);
+    byId('section-exercise-seed').setAttribute('aria-invalid', String(seed === null));
+    byId('section-exercise-message').textContent = seed === null
+      ? `The seed is a whole number from 0 to ${LARGEST_SEED}.` : '';
+    return seed;
+  }
+
+  next() {
+    const seed = this.seed();
+    if (seed === null || !this.view.cutUnknown(seed, this.number + 1)) return;
+    this.number += 1;
+    this.running = true;
+    this.revealed = false;
+    for (const id of ANSWERS) byId(id).value = '';
+    byId('section-result').textContent = '';
+    this.enable(true);
+    this.view.draw();
+  }
+
+  // A section chosen by name ends the exercise: the next unknown is the seed's first.
+  ended() {
+    this.number = 0;
+    this.running = false;
+    this.revealed = false;
+    this.enable(false);
+  }
+
+  enable(on) {
+    byId('section-answer').disabled = !on;
+    byId('section-reveal').disabled = !on;
+  }
+
+  judge() {
+    const twoVText = byId('section-answer-two-v').value.trim();
+    const answer = {
+      kind: chosen('section-answer-kind'),
+      sign: chosen('section-answer-sign'),
+      section: chosen('section-answer-section'),
+      twoV: /^[0-9]+(\.[0-9]+)?$/.test(twoVText) && Number(twoVText) <= 90 ? Number(twoVText) : null,
+    };
+    const result = byId('section-result');
+    if (twoVText !== '' && answer.twoV === null) {
+      result.textContent = 'The 2V answered is a number of degrees from 0 to 90.';
+    } else if (Object.values(answer).every((value) => value === null)) {
+      result.textContent = 'No question answered, so nothing is scored. Answer at least one question about the ' +
+        'centred grain, or choose Reveal to see what the section is.';
+    } else {
+      const settings = this.view.page.settings();
+      const text = settings ? this.view.section.answer(settings, answer, this.view.stage()) : '';
+      result.textContent = text || 'Centre a grain first: click it.';
+    }
+  }
+
+  reveal() {
+    this.revealed = true;
+    this.view.section.reveal();
+    this.enable(false);
+    byId('section-result').textContent = '';
+    this.view.draw();
+  }
+}
