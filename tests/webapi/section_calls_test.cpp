@@ -65,6 +65,8 @@ TEST(SectionCalls, TheEyepieceIsTheWindowsInThePagesLight) {
   SectionLight light;
   light.colour.thicknessUm = 30.0;
   EXPECT_TRUE(SameAs(miravel_section_draw(240, 33), Eyepiece(section, light, {33, {}}, 240)));
+  // A side out of the figures' range is held to it.
+  EXPECT_TRUE(SameAs(miravel_section_draw(-5, 33), Eyepiece(section, light, {33, {}}, kMinColourFigureSize)));
   // The page's plate and thickness reach the grains; the stage is taken round.
   miravel_set_colour(45.0, ColourSettings::White, ColourSettings::Gypsum, 0);
   light.colour.thicknessUm = 45.0;

@@ -82,7 +82,8 @@ const char* miravel_worksheet(int count, double seed, int generated);
 const std::uint8_t* miravel_worksheet_figure(int index, int size);
 const char* miravel_worksheet_overlay(int index, int size);
 
-// The thin section in the page's light, and the Bertrand lens's fields (section_api.cpp).
+// The thin section in the page's light, its exercise, and the Bertrand lens (section_api.cpp);
+// each picture's side held to 64 … 8192.
 const char* miravel_section_rocks();
 int miravel_section_cut(const char* name, int length, double seed, int grains);
 void miravel_section_analyser(int in);

@@ -4,6 +4,7 @@
 // grain's fields for the Bertrand lens. The same code as the thin section
 // window and miravel-render --thin-section.
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -73,6 +74,10 @@ StageColours& Colours() {
   if (!s.colours || !(s.colours->Light() == light)) s.colours = std::make_unique<StageColours>(s.section, light);
   return *s.colours;
 }
+
+// A picture's side, held to the colour figure's range as the page's other
+// pictures are.
+int Side(int size) { return std::clamp(size, kMinColourFigureSize, kMaxColourFigureSize); }
 
 // The stage in whole degrees, brought into 0 … 359.
 int Stage(int degrees) { return (degrees % 360 + 360) % 360; }
@@ -188,10 +193,10 @@ const std::uint8_t* miravel_section_lens_figure(int size, int stageDegrees) {
   slide.view.stageDegrees = Stage(stageDegrees);
   if (!slide.analyserIn) {
     const Pixel mount = Colours().Mount();
-    return RgbaBytes(
-        DrawSection(slide.section, std::vector<Pixel>(slide.section.grains.size(), mount), mount, slide.view, size));
+    return RgbaBytes(DrawSection(slide.section, std::vector<Pixel>(slide.section.grains.size(), mount), mount,
+                                 slide.view, Side(size)));
   }
-  return RgbaBytes(DrawColourFigure(LensInputs(*g, slide.view.stageDegrees), WebColour(), size));
+  return RgbaBytes(DrawColourFigure(LensInputs(*g, slide.view.stageDegrees), WebColour(), Side(size)));
 }
 
 // The lens's figure's readout at (x, y) of its 300-system, without the
@@ -213,7 +218,8 @@ const std::uint8_t* miravel_section_draw(int size, int stageDegrees) {
   Slide& slide = Current();
   slide.view.stageDegrees = Stage(stageDegrees);
   StageColours& colours = Colours();
-  return RgbaBytes(DrawSection(slide.section, colours.At(slide.view.stageDegrees), colours.Mount(), slide.view, size));
+  return RgbaBytes(
+      DrawSection(slide.section, colours.At(slide.view.stageDegrees), colours.Mount(), slide.view, Side(size)));
 }
 
 // The scale bar's label and the caption, as overlay JSON (OverlayJson).
@@ -221,7 +227,7 @@ const char* miravel_section_overlay(int size, int stageDegrees) {
   static std::string slot;
   const Slide& slide = Current();
   const SectionExercise* exercise = slide.exercise ? &*slide.exercise : nullptr;
-  return Kept(slot, OverlayJson(SectionOverlay(slide.section, PageLight(), Stage(stageDegrees), size, exercise)));
+  return Kept(slot, OverlayJson(SectionOverlay(slide.section, PageLight(), Stage(stageDegrees), Side(size), exercise)));
 }
 
 // What lies under the picture's point (px, py) of a size × size picture:
@@ -230,7 +236,7 @@ const char* miravel_section_readout(int size, double px, double py, int stageDeg
   static std::string slot;
   Slide& slide = Current();
   slide.view.stageDegrees = Stage(stageDegrees);
-  const SectionReadout r = ReadSectionAt(slide.section, slide.view, size, px, py, WebColour(), Hidden());
+  const SectionReadout r = ReadSectionAt(slide.section, slide.view, Side(size), px, py, WebColour(), Hidden());
   return Kept(slot, r.inside ? SectionReadoutText(r) : std::string());
 }
 
@@ -239,7 +245,7 @@ const char* miravel_section_readout(int size, double px, double py, int stageDeg
 int miravel_section_centre(int size, double px, double py, int stageDegrees) {
   Slide& slide = Current();
   slide.view.stageDegrees = Stage(stageDegrees);
-  const int g = GrainUnder(slide.section, slide.view, size, px, py);
+  const int g = GrainUnder(slide.section, slide.view, Side(size), px, py);
   if (g >= 0) slide.view.centre = slide.section.grains[static_cast<std::size_t>(g)].seed;
   return g;
 }
