@@ -252,6 +252,11 @@ describe('the thin section', () => {
       const png = await rendered(scratch.folder, ['--mineral', mineral, '--phi', await value(page, 'phi'),
         '--theta', await value(page, 'theta'), '--rotation', String(turn), '--colour', '--size', String(SIZE)], 'lens');
       assert.equal(firstDifference(eyepiece, png.data, SIZE), null);
+      // Another grain count cuts the same unknown again, still revealed.
+      await enter(page, 'section-grains', '40');
+      const caption = await page.$eval('#section-caption', (e) => e.textContent);
+      assert.match(caption, /^Unknown section 1 · seed 4242 · 40 grains · .* · revealed: /);
+      assert.equal(await page.$eval('#section-lens', (e) => e.getAttribute('aria-pressed')), 'false');
       assert.deepEqual(errors, []);
       await page.close();
     });

@@ -49,12 +49,21 @@ export class SectionExercise {
   next() {
     const seed = this.seed();
     if (seed === null || !this.view.cutUnknown(seed, this.number + 1)) return;
+    this.cutSeed = seed;
     this.number += 1;
     this.running = true;
     this.revealed = false;
     for (const id of ANSWERS) byId(id).value = '';
     byId('section-result').textContent = '';
     this.enable(true);
+    this.view.draw();
+  }
+
+  // The unknown on the stage with the grain count typed now.
+  recut() {
+    if (!this.view.cutUnknown(this.cutSeed, this.number)) return;
+    // Revealed, it stays so.
+    if (this.revealed) this.view.section.reveal();
     this.view.draw();
   }
 

@@ -37,8 +37,13 @@ export class SectionView {
     this.analyserIn = true;
     this.exercise = new SectionExercise(this);
     this.fillSources();
-    for (const id of ['section-source', 'section-seed', 'section-grains'])
+    for (const id of ['section-source', 'section-seed'])
       byId(id).addEventListener('change', () => this.cut());
+    // A new grain count cuts the unknown on the stage again, as the window's does.
+    byId('section-grains').addEventListener('change', () => {
+      if (this.exercise.running) this.exercise.recut();
+      else this.cut();
+    });
     byId('section-analyser').addEventListener('click', () => this.setAnalyser(!this.analyserIn));
     byId('section-lens').addEventListener('click', () => this.setLens(this.lens === null));
     this.listen();
@@ -243,7 +248,9 @@ export class SectionView {
   }
 
   lensOnPage(grain) {
-    const { mineral, fields } = this.section.grainFields(grain, this.stage());
+    const given = this.section.grainFields(grain, this.stage());
+    if (given === null) return;
+    const { mineral, fields } = given;
     // What the fields hold once written, which later changes are held to.
     this.lens = { grain, turn: this.section.grainTurn(grain), mineral, fields: null };
     this.page.showGrain(fields);
