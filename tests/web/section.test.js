@@ -11,7 +11,6 @@ import { scratchFolder } from './cli.js';
 import { serve } from './static_server.js';
 
 const LIMIT = { timeout: 120000 };
-const SIZE = 600;
 let chromium;
 let server;
 let scratch;
@@ -35,6 +34,8 @@ async function open(hash = '') {
   return { page, errors };
 }
 
+// The eyepiece's side: its device pixels on the page.
+const sideOf = (page) => page.$eval('#section-figure', (e) => e.width);
 const frames = (page) => page.$eval('#section-figure', (e) => Number(e.dataset.frames ?? 0));
 const stageOf = (page) => page.$eval('#section-figure', (e) => Number(e.dataset.stage));
 const value = (page, id) => page.$eval(`#${id}`, (e) => e.value);
@@ -51,31 +52,33 @@ async function enter(page, id, text) {
 // of the file (a caption band follows), leaving out where either draws the
 // scale bar's label, whose letters a canvas and Cairo shape differently.
 async function differenceFromRender(page, png) {
+  const side = await sideOf(page);
+  if (png.width !== side) return `sides ${side} and ${png.width}`;
   const shown = await canvasPixels(page, 'section-figure');
   const labels = await canvasPixels(page, 'section-labels');
-  let top = SIZE;
+  let top = side;
   let bottom = -1;
   for (let i = 3; i < labels.length; i += 4) {
     if (labels[i] === 0) continue;
-    const y = Math.floor(i / 4 / SIZE);
+    const y = Math.floor(i / 4 / side);
     top = Math.min(top, y);
     bottom = Math.max(bottom, y);
   }
   assert.ok(bottom > top, 'the scale bar has its label');
   let covered = 0;
-  for (let y = 0; y < SIZE; y++) {
-    for (let x = 0; x < SIZE; x++) {
-      if (y >= top - 6 && y <= bottom + 6 && x > SIZE / 2) {
+  for (let y = 0; y < side; y++) {
+    for (let x = 0; x < side; x++) {
+      if (y >= top - 6 && y <= bottom + 6 && x > side / 2) {
         covered++;
         continue;
       }
-      const i = 4 * (y * SIZE + x);
+      const i = 4 * (y * side + x);
       for (let c = 0; c < 4; c++) {
         if (shown[i + c] !== png.data[i + c]) return `pixel (${x}, ${y}) channel ${c}: ${shown[i + c]} against ${png.data[i + c]}`;
       }
     }
   }
-  assert.ok(covered < SIZE * SIZE / 10, 'the label box is small');
+  assert.ok(covered < side * side / 10, 'the label box is small');
   return null;
 }
 
@@ -109,9 +112,10 @@ describe('the thin section', () => {
         assert.equal(await page.$eval('#section-analyser', (e) => e.getAttribute('aria-pressed')), 'false');
         assert.match(await page.$eval('#section-caption', (e) => e.textContent), /no absorption \(pleochroism\) data/);
       }
-      const png = await rendered(scratch.folder, [...c.args, '--size', String(SIZE)], 'section');
+      const size = String(await sideOf(page));
+      const png = await rendered(scratch.folder, [...c.args, '--size', size], 'section');
       assert.equal(await differenceFromRender(page, png), null, c.name);
-      const summary = execFileSync(renderPath, [...c.args, '--size', String(SIZE), '-o', scratch.file('s.png')],
+      const summary = execFileSync(renderPath, [...c.args, '--size', size, '-o', scratch.file('s.png')],
         { encoding: 'utf8' });
       const grains = /grains=(\d+)/.exec(summary)[1];
       assert.match(await page.$eval('#section-caption', (e) => e.textContent), new RegExp(`· ${grains} grains ·`));
@@ -219,6 +223,9 @@ describe('the thin section', () => {
       await drawn(page, 'section-figure', seen);
       assert.equal(await page.$eval('#section-figure', (e) => e.dataset.lens), 'eyepiece');
       assert.equal(await value(page, 'alpha'), '1.544');
+      // The lens's figure is drawn at the eyepiece's side up to 800 pixels.
+      const side = await sideOf(page);
+      assert.ok(side >= 300 && side <= 800, `the eyepiece is ${side} pixels`);
       const eyepiece = await canvasPixels(page, 'section-figure');
       seen = await frames(page);
       await page.focus('#section-figure');
@@ -250,8 +257,8 @@ describe('the thin section', () => {
       const turn = (Number(await value(page, 'rotation')) - 1 + 360) % 360;
       const mineral = await page.$eval('#mineral', (e) => e.selectedOptions[0].textContent);
       const png = await rendered(scratch.folder, ['--mineral', mineral, '--phi', await value(page, 'phi'),
-        '--theta', await value(page, 'theta'), '--rotation', String(turn), '--colour', '--size', String(SIZE)], 'lens');
-      assert.equal(firstDifference(eyepiece, png.data, SIZE), null);
+        '--theta', await value(page, 'theta'), '--rotation', String(turn), '--colour', '--size', String(side)], 'lens');
+      assert.equal(firstDifference(eyepiece, png.data, side), null);
       // Another grain count cuts the same unknown again, still revealed.
       await enter(page, 'section-grains', '40');
       const caption = await page.$eval('#section-caption', (e) => e.textContent);

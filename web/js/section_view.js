@@ -12,7 +12,11 @@ import { sectionCore } from './section_core.js';
 import { listenToPointer } from './stage_pointer.js';
 import { wholeNumber, LARGEST_SEED } from './whole_number.js';
 
-const SIZE = 600;
+// The eyepiece is drawn at its device pixels, within these sides; the lens's
+// figure at most at LENS_MAX and enlarged beyond, as a drag's frames are.
+const SIDE_MIN = 300;
+const SIDE_MAX = 1000;
+const LENS_MAX = 800;
 const KEY_STEPS = { ArrowLeft: -1, ArrowDown: -1, ArrowRight: 1, ArrowUp: 1, PageDown: -10, PageUp: 10 };
 const MIN_GRAINS = 1;
 const MAX_GRAINS = 5000;
@@ -35,6 +39,7 @@ export class SectionView {
     // fields showing the grain, or { grain, own: stage } with the eyepiece alone.
     this.lens = null;
     this.analyserIn = true;
+    this.size = this.figure.width;
     this.exercise = new SectionExercise(this);
     this.fillSources();
     for (const id of ['section-source', 'section-seed'])
@@ -47,7 +52,25 @@ export class SectionView {
     byId('section-analyser').addEventListener('click', () => this.setAnalyser(!this.analyserIn));
     byId('section-lens').addEventListener('click', () => this.setLens(this.lens === null));
     this.listen();
+    this.fit();
     this.cut();
+    new ResizeObserver(() => {
+      if (this.fit()) this.draw();
+    }).observe(this.figure);
+  }
+
+  // The canvases at the eyepiece's device pixels; whether they changed.
+  fit() {
+    const css = this.figure.getBoundingClientRect().width;
+    if (!(css > 0)) return false;
+    const side = Math.max(SIDE_MIN, Math.min(SIDE_MAX, Math.round(css * devicePixelRatio)));
+    if (side === this.size) return false;
+    this.size = side;
+    for (const canvas of [this.figure, this.labels]) {
+      canvas.width = side;
+      canvas.height = side;
+    }
+    return true;
   }
 
   fillSources() {
@@ -125,17 +148,27 @@ export class SectionView {
     const settings = this.page.settings();
     if (!settings) return;
     const stage = this.stage();
-    const lensFigure = this.lens?.own !== undefined ? this.section.lensFigure(settings, SIZE, stage) : null;
-    const pixels = lensFigure ?? this.section.draw(settings, SIZE, stage);
-    this.figure.getContext('2d').putImageData(new ImageData(pixels, SIZE, SIZE), 0, 0);
-    const overlay = this.section.overlay(settings, SIZE, stage);
+    const size = this.size;
+    const lensFigure = this.lens?.own !== undefined ? this.lensFigure(settings, stage) : null;
+    const pixels = lensFigure ?? this.section.draw(settings, size, stage);
+    this.figure.getContext('2d').putImageData(new ImageData(pixels, size, size), 0, 0);
+    const overlay = this.section.overlay(settings, size, stage);
     // The lens's figure has no scale bar.
-    if (lensFigure) this.labels.getContext('2d').clearRect(0, 0, SIZE, SIZE);
+    if (lensFigure) this.labels.getContext('2d').clearRect(0, 0, size, size);
     else drawOverlay(this.labels, overlay);
     byId('section-caption').textContent = captionText(overlay) + this.lensWords();
     this.figure.dataset.stage = String(stage);
     this.figure.dataset.lens = lensFigure ? 'eyepiece' : this.lens ? 'page' : 'out';
     this.figure.dataset.frames = String(Number(this.figure.dataset.frames ?? 0) + 1);
+  }
+
+  // The unknown grain's figure in the eyepiece: drawn at most LENS_MAX
+  // across, so that a turn of the stage keeps up, and enlarged beyond.
+  lensFigure(settings, stage) {
+    const side = Math.min(this.size, LENS_MAX);
+    const figure = this.section.lensFigure(settings, side, stage);
+    if (figure === null || side === this.size) return figure;
+    return this.core.enlargeColour(figure, side, this.size);
   }
 
   lensWords() {
@@ -156,7 +189,7 @@ export class SectionView {
   }
 
   // Picture pixels of a point in the figure's 300-system.
-  pixel = ({ x, y }) => ({ px: ((x + 0.5) * SIZE) / 300, py: ((y + 0.5) * SIZE) / 300 });
+  pixel = ({ x, y }) => ({ px: ((x + 0.5) * this.size) / 300, py: ((y + 0.5) * this.size) / 300 });
 
   look(point) {
     const settings = this.page.settings();
@@ -165,14 +198,14 @@ export class SectionView {
       text = this.section.lensReadout(settings, point.x, point.y, this.stage());
     } else if (settings) {
       const { px, py } = this.pixel(point);
-      text = this.section.readout(settings, SIZE, px, py, this.stage());
+      text = this.section.readout(settings, this.size, px, py, this.stage());
     }
     byId('section-readout').textContent = text;
   }
 
   centreAt(point) {
     const { px, py } = this.pixel(point);
-    if (this.section.centre(SIZE, px, py, this.stage()) >= 0) this.draw();
+    if (this.section.centre(this.size, px, py, this.stage()) >= 0) this.draw();
   }
 
   listen() {
