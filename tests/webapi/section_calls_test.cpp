@@ -15,6 +15,7 @@
 #include "render/colour_figure.h"
 #include "render/colour_readout.h"
 #include "render/readout_text.h"
+#include "request/request_link.h"
 #include "section/grain_optics.h"
 #include "section/grain_section_kind.h"
 #include "section/rocks.h"
@@ -175,6 +176,14 @@ TEST(SectionCalls, TheLensShowsTheCentredGrainsFigureOrWithTheAnalyserOutOnlyThe
   EXPECT_TRUE(SameAs(miravel_section_lens_figure(160, 70), DrawColourFigure(in, colour, 160)));
   EXPECT_EQ(std::string(miravel_section_lens_readout(150.0, 150.0, 70)),
             ReadoutText(ReadColourAt(in, colour, 150.0, 150.0)));
+  // The link the page's workers draw it from gives the same figure.
+  {
+    std::vector<LinkError> errors;
+    const FigureRequest request = RequestFromLink(miravel_section_lens_link(70), errors);
+    EXPECT_TRUE(errors.empty());
+    EXPECT_TRUE(SameAs(miravel_section_lens_figure(160, 70),
+                       DrawColourFigure(ReadFigureInputs(request.fields), request.colour, 160)));
+  }
   // The page's own radius of view, whatever the grain.
   SetField(kRadiusField, "60");
   EXPECT_TRUE(SameAs(miravel_section_lens_figure(160, 70),
@@ -190,6 +199,19 @@ TEST(SectionCalls, TheLensShowsTheCentredGrainsFigureOrWithTheAnalyserOutOnlyThe
   EXPECT_EQ(Rgb(p[0], p[1], p[2]), mount);
   p = light + 4 * (120 * 160 + 50);
   EXPECT_EQ(Rgb(p[0], p[1], p[2]), mount);
+  // The page's light reaches the link too.
+  miravel_section_analyser(1);
+  miravel_set_colour(30.0, ColourSettings::Sodium, ColourSettings::Gypsum, 0);
+  {
+    std::vector<LinkError> errors;
+    const FigureRequest request = RequestFromLink(miravel_section_lens_link(70), errors);
+    EXPECT_EQ(request.colour.plate, ColourSettings::Gypsum);
+    EXPECT_TRUE(SameAs(miravel_section_lens_figure(160, 70),
+                       DrawColourFigure(ReadFigureInputs(request.fields), request.colour, 160)));
+  }
+  // The stage taken round.
+  const std::string link = miravel_section_lens_link(70);
+  EXPECT_EQ(std::string(miravel_section_lens_link(430)), link);
 }
 
 }  // namespace

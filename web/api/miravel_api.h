@@ -99,6 +99,7 @@ const char* miravel_section_answer(int kind, int sign, double twoVDegrees, int s
 void miravel_section_reveal();
 const std::uint8_t* miravel_section_lens_figure(int size, int stageDegrees);
 const char* miravel_section_lens_readout(double x, double y, int stageDegrees);
+const char* miravel_section_lens_link(int stageDegrees);
 
 // Saving the colour figure: the caption band, the SVG document and the rotation GIF's palette (save_api.cpp).
 const char* miravel_caption(int size, const char* lines, int length);

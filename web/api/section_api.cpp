@@ -17,6 +17,7 @@
 #include "render/figure_inputs.h"
 #include "render/figure_settings.h"
 #include "render/readout_text.h"
+#include "request/request_link.h"
 #include "section/grain_optics.h"
 #include "section/grain_section_kind.h"
 #include "section/rocks.h"
@@ -32,6 +33,7 @@
 #include "web/api/json_text.h"
 #include "web/api/miravel_api.h"
 #include "web/api/overlay_json.h"
+#include "web/api/page_request.h"
 #include "web/api/passed_text.h"
 #include "web/api/returned_values.h"
 
@@ -100,11 +102,14 @@ int CentredGrain() {
   return GrainUnder(slide.section, slide.view, kSide, kSide / 2.0, kSide / 2.0);
 }
 
-// The figure the Bertrand lens shows of the grain, under the page's field of view.
+// The fields of the figure the Bertrand lens shows of the grain, under the
+// page's radius of view.
+SettingsValues LensFields(const Grain& grain, int stageDegrees) {
+  return GrainFields(grain, GrainRotation(grain, stageDegrees), WebFields().text[kRadiusField]);
+}
+
 FigureInputs LensInputs(const Grain& grain, int stageDegrees) {
-  FigureInputs in = ReadFigureInputs(GrainFields(grain, GrainRotation(grain, stageDegrees)));
-  in.R = ReadFigureInputs(WebFields()).R;
-  return in;
+  return ReadFigureInputs(LensFields(grain, stageDegrees));
 }
 
 std::string JsonLine(const char* key, const std::string& value, bool last = false) {
@@ -197,6 +202,23 @@ const std::uint8_t* miravel_section_lens_figure(int size, int stageDegrees) {
                                  slide.view, Side(size)));
   }
   return RgbaBytes(DrawColourFigure(LensInputs(*g, slide.view.stageDegrees), WebColour(), Side(size)));
+}
+
+// The link of the page's request with the centred grain's fields in place
+// of its own: what the page's drawing workers draw the lens's figure from,
+// the same figure miravel_section_lens_figure draws. "" with the
+// cross-hairs on the mount.
+const char* miravel_section_lens_link(int stageDegrees) {
+  static std::string slot;
+  const Grain* g = GrainAt(CentredGrain());
+  if (!g) return Kept(slot, "");
+  FigureRequest request = PageRequest();
+  request.fields = LensFields(*g, Stage(stageDegrees));
+  request.mineral.clear();
+  request.lookDown.reset();
+  request.diagonal = false;
+  request.unknown = true;
+  return Kept(slot, LinkOf(request));
 }
 
 // The lens's figure's readout at (x, y) of its 300-system, without the

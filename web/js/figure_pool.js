@@ -62,6 +62,13 @@ export class FigurePool {
     this.request('colour', { settings, size, done });
   }
 
+  // Draws the size × size colour figure of other settings than the page's
+  // (the thin section's Bertrand lens), as a figure of its own: a newer
+  // request of either kind does not drop the other's.
+  drawLens(settings, size, done) {
+    this.request('lens', { settings, size, done });
+  }
+
   // Draws the 300 × 300 isogyre figure; done(pixels, settings) gets the RGBA bytes.
   drawIsogyres(settings, done) {
     this.request('isogyres', { settings, size: ISOGYRE_SIZE, done });

@@ -296,6 +296,7 @@ async function start() {
     showGrain,
     option: (key) => core.option(key),
     figure: byId('stage'),
+    drawLens: (link, size, done) => views.pool.drawLens(link, size, done),
   });
   applyLink(location.hash);
   showFirstProblem();

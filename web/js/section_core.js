@@ -47,6 +47,11 @@ export function sectionCore(core) {
       const pointer = m._miravel_section_lens_figure(size, stage);
       return pointer === 0 ? null : new Uint8ClampedArray(m.HEAPU8.subarray(pointer, pointer + 4 * size * size));
     },
+    // The link the drawing workers draw that figure from, '' with none centred.
+    lensLink(settings, stage) {
+      core.use(settings);
+      return text(m._miravel_section_lens_link(stage));
+    },
     // Its readout at (x, y) of the 300-system, '' outside.
     lensReadout(settings, x, y, stage) {
       core.use(settings);

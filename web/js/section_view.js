@@ -13,7 +13,8 @@ import { listenToPointer } from './stage_pointer.js';
 import { wholeNumber, LARGEST_SEED } from './whole_number.js';
 
 // The eyepiece is drawn at its device pixels, within these sides; the lens's
-// figure at most at LENS_MAX and enlarged beyond, as a drag's frames are.
+// figure, by the page's drawing workers, at most at LENS_MAX and enlarged
+// beyond, as a drag's frames are.
 const SIDE_MIN = 300;
 const SIDE_MAX = 1000;
 const LENS_MAX = 800;
@@ -30,7 +31,8 @@ export class SectionView {
   // core: core.js's; page: { settings() the link of the page's settings,
   // rotation() the stage's whole degrees, turn(degrees) turns the page's
   // stage, showGrain(fields) writes the lens's fields as a user would,
-  // option(key) a setting's text now, figure: the colour figure's element }.
+  // option(key) a setting's text now, figure: the colour figure's element,
+  // drawLens(link, size, done(pixels)) draws a colour figure off the page }.
   constructor(core, page) {
     Object.assign(this, { core, page, section: sectionCore(core) });
     this.figure = byId('section-figure');
@@ -149,10 +151,36 @@ export class SectionView {
     if (!settings) return;
     const stage = this.stage();
     const size = this.size;
-    const lensFigure = this.lens?.own !== undefined ? this.lensFigure(settings, stage) : null;
-    const pixels = lensFigure ?? this.section.draw(settings, size, stage);
-    this.figure.getContext('2d').putImageData(new ImageData(pixels, size, size), 0, 0);
     const overlay = this.section.overlay(settings, size, stage);
+    if (this.lens?.own !== undefined) {
+      this.drawLensFigure(settings, stage, overlay);
+      return;
+    }
+    this.show(this.section.draw(settings, size, stage), overlay, stage, false);
+  }
+
+  // The unknown grain's figure in the eyepiece: drawn by the page's workers
+  // at most LENS_MAX across, the last picture shown until the newest is
+  // ready; with the analyser out only the light, which the core gives at once.
+  drawLensFigure(settings, stage, overlay) {
+    const size = this.size;
+    const side = Math.min(size, LENS_MAX);
+    const link = this.section.lensLink(settings, stage);
+    if (!this.analyserIn || link === '') {
+      const light = this.section.lensFigure(settings, size, stage);
+      if (light) this.show(light, overlay, stage, true);
+      return;
+    }
+    this.page.drawLens(link, side, (pixels) => {
+      // A picture for a lens since swung out, or for another side, is not shown.
+      if (this.lens?.own !== stage || this.size !== size) return;
+      this.show(side === size ? pixels : this.core.enlargeColour(pixels, side, size), overlay, stage, true);
+    });
+  }
+
+  show(pixels, overlay, stage, lensFigure) {
+    const size = this.size;
+    this.figure.getContext('2d').putImageData(new ImageData(pixels, size, size), 0, 0);
     // The lens's figure has no scale bar.
     if (lensFigure) this.labels.getContext('2d').clearRect(0, 0, size, size);
     else drawOverlay(this.labels, overlay);
@@ -160,15 +188,6 @@ export class SectionView {
     this.figure.dataset.stage = String(stage);
     this.figure.dataset.lens = lensFigure ? 'eyepiece' : this.lens ? 'page' : 'out';
     this.figure.dataset.frames = String(Number(this.figure.dataset.frames ?? 0) + 1);
-  }
-
-  // The unknown grain's figure in the eyepiece: drawn at most LENS_MAX
-  // across, so that a turn of the stage keeps up, and enlarged beyond.
-  lensFigure(settings, stage) {
-    const side = Math.min(this.size, LENS_MAX);
-    const figure = this.section.lensFigure(settings, side, stage);
-    if (figure === null || side === this.size) return figure;
-    return this.core.enlargeColour(figure, side, this.size);
   }
 
   lensWords() {
