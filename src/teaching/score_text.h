@@ -9,8 +9,8 @@
 namespace miravel {
 
 // Each question asked, right or wrong, the count right of those asked, and
-// the unknown's line of the answer key:
-// "Optic sign: right\n2V (within 5°): wrong\n1 of 2 right.\n\n3. muscovite …".
+// the unknown's line of the answer key (AnswerKeyLine): "Optic sign: right\n
+// 2V (within 5°): wrong\n1 of 2 right.\n\n3.  Biaxial (−), 2V 41.2°, …".
 std::string ScoreText(const ExerciseScore& score, int number, const UnknownMineral& unknown);
 
 }  // namespace miravel
