@@ -10,7 +10,7 @@ const FILES = [
   // The teaching half and saving.
   'teaching.css', 'worksheet.html', 'worksheet.css', 'js/teaching.js', 'js/teaching_core.js', 'js/chart_view.js',
   'js/exercise_view.js', 'js/save_view.js', 'js/worksheet.js', 'js/section_core.js', 'js/section_view.js',
-  'js/section_exercise.js', 'js/whole_number.js',
+  'js/section_exercise.js', 'js/whole_number.js', 'js/answer_form.js',
   'js/vendor/gifenc.esm.js',
   'js/vendor/gifenc.LICENSE.md',
 ];

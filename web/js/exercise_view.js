@@ -3,14 +3,13 @@
 // it by; the stage turns by a drag or the arrow keys, an answer is judged and
 // the unknown may be revealed.
 import { drawOverlay } from './overlay.js';
-import { KINDS, SECTIONS, SIGNS } from './teaching_core.js';
+import { clearAnswer, fillAnswerChoices, readAnswer } from './answer_form.js';
 import { LARGEST_SEED, wholeNumber } from './whole_number.js';
 
 const SIZE = 600;
 const KEY_STEPS = { ArrowLeft: -1, ArrowDown: -1, ArrowRight: 1, ArrowUp: 1, PageDown: -10, PageUp: 10 };
 
 const byId = (id) => document.getElementById(id);
-const chosen = (id, list) => (byId(id).value === '' ? null : list[Number(byId(id).value)]);
 
 export class ExerciseView {
   // core: core.js's; teach: teachingCore(core); settings() the link of the
@@ -21,7 +20,7 @@ export class ExerciseView {
     this.figure = byId('exercise-figure');
     this.labels = byId('exercise-labels');
     this.number = 0;
-    this.fillChoices();
+    fillAnswerChoices('answer');
     // A fresh seed each start, as in the colour window, unless one is typed.
     byId('exercise-seed').value = String(Math.floor(Math.random() * 1000000));
     this.useSeed();
@@ -30,13 +29,6 @@ export class ExerciseView {
     byId('exercise-submit').addEventListener('click', () => this.judge());
     byId('exercise-reveal').addEventListener('click', () => this.reveal());
     this.listen();
-  }
-
-  fillChoices() {
-    const fill = (id, names) => names.forEach((name, i) => byId(id).append(new Option(name, String(i))));
-    fill('answer-kind', KINDS);
-    fill('answer-sign', ['positive (+)', 'negative (−)']);
-    fill('answer-section', SECTIONS);
   }
 
   // A new seed starts its set from the first unknown; an unusable one keeps the set.
@@ -55,7 +47,7 @@ export class ExerciseView {
   // A new unknown's answer starts unanswered, as the window's answer box does.
   next() {
     this.number = this.teach.next(byId('exercise-generated').checked);
-    for (const id of ['answer-kind', 'answer-sign', 'answer-section', 'answer-two-v']) byId(id).value = '';
+    clearAnswer('answer');
     byId('exercise-result').textContent = '';
     this.show();
     this.changed();
@@ -128,21 +120,13 @@ export class ExerciseView {
 
   // An answer with no question answered scores nothing and names nothing, as in the window.
   judge() {
-    const twoVText = byId('answer-two-v').value.trim();
-    const answer = {
-      kind: chosen('answer-kind', KINDS),
-      sign: chosen('answer-sign', SIGNS),
-      section: chosen('answer-section', SECTIONS),
-      twoV: /^[0-9]+(\.[0-9]+)?$/.test(twoVText) && Number(twoVText) <= 90 ? Number(twoVText) : null,
-    };
+    const { answer, problem } = readAnswer('answer');
     const result = byId('exercise-result');
-    if (twoVText !== '' && answer.twoV === null) {
-      result.textContent = 'The 2V answered is a number of degrees from 0 to 90.';
-    } else if (Object.values(answer).every((value) => value === null)) {
+    if (problem === 'none') {
       result.textContent = `No question answered, so nothing is scored and unknown ${this.number} stays unknown. ` +
         'Answer at least one question, or choose Reveal to see what it is.';
     } else {
-      result.textContent = this.teach.answer(answer);
+      result.textContent = problem || this.teach.answer(answer);
     }
   }
 

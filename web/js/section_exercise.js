@@ -2,13 +2,10 @@
 // sections drawn one after another from a seed, the names gone from the
 // caption and the readout; the centred grain's answer judged as the colour
 // window's exercise judges it, and the reveal that names every grain.
-import { KINDS, SECTIONS, SIGNS } from './teaching_core.js';
+import { clearAnswer, fillAnswerChoices, readAnswer } from './answer_form.js';
 import { LARGEST_SEED, wholeNumber } from './whole_number.js';
 
 const byId = (id) => document.getElementById(id);
-const ANSWERS = ['section-answer-kind', 'section-answer-sign', 'section-answer-section', 'section-answer-two-v'];
-// A choice's index, the core's enum value, or null when not answered.
-const chosen = (id) => (byId(id).value === '' ? null : Number(byId(id).value));
 
 export class SectionExercise {
   // view: the section view (section_view.js) that cuts and draws the unknowns.
@@ -17,10 +14,7 @@ export class SectionExercise {
     this.number = 0;
     this.revealed = false;
     this.running = false;
-    const fill = (id, names) => names.forEach((name, i) => byId(id).append(new Option(name, String(i))));
-    fill('section-answer-kind', KINDS);
-    fill('section-answer-sign', ['positive (+)', 'negative (−)']);
-    fill('section-answer-section', SECTIONS);
+    fillAnswerChoices('section-answer');
     // A fresh seed each start, as in the window, unless one is typed.
     byId('section-exercise-seed').value = String(Math.floor(Math.random() * 1000000));
     byId('section-exercise-seed').addEventListener('change', () => {
@@ -53,7 +47,7 @@ export class SectionExercise {
     this.number += 1;
     this.running = true;
     this.revealed = false;
-    for (const id of ANSWERS) byId(id).value = '';
+    clearAnswer('section-answer');
     byId('section-result').textContent = '';
     this.enable(true);
     this.view.draw();
@@ -81,19 +75,13 @@ export class SectionExercise {
   }
 
   judge() {
-    const twoVText = byId('section-answer-two-v').value.trim();
-    const answer = {
-      kind: chosen('section-answer-kind'),
-      sign: chosen('section-answer-sign'),
-      section: chosen('section-answer-section'),
-      twoV: /^[0-9]+(\.[0-9]+)?$/.test(twoVText) && Number(twoVText) <= 90 ? Number(twoVText) : null,
-    };
+    const { answer, problem } = readAnswer('section-answer');
     const result = byId('section-result');
-    if (twoVText !== '' && answer.twoV === null) {
-      result.textContent = 'The 2V answered is a number of degrees from 0 to 90.';
-    } else if (Object.values(answer).every((value) => value === null)) {
+    if (problem === 'none') {
       result.textContent = 'No question answered, so nothing is scored. Answer at least one question about the ' +
         'centred grain, or choose Reveal to see what the section is.';
+    } else if (problem) {
+      result.textContent = problem;
     } else {
       const settings = this.view.page.settings();
       const text = settings ? this.view.section.answer(settings, answer, this.view.stage()) : '';

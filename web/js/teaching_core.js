@@ -8,7 +8,6 @@ export const CHART_MAX_UM = 60;
 
 // Answers cross as the core's enum values, -1 for a question left open.
 export const KINDS = ['uniaxial', 'biaxial'];
-export const SIGNS = ['positive', 'negative'];
 export const SECTIONS = ['optic axis', 'acute bisectrix', 'obtuse bisectrix', 'optic normal', 'off-centre optic axis'];
 
 // What each group of calls needs of the module.
@@ -73,12 +72,9 @@ function answerCalls(core, { m, text, json, rgba }) {
       const bits = m._miravel_exercise_questions();
       return { kind: (bits & 1) !== 0, sign: (bits & 2) !== 0, twoV: (bits & 4) !== 0 };
     },
-    // The verdict of an answer { kind, sign, section (names or null), twoV (degrees or null) }.
-    answer(a) {
-      const index = (list, value) => (value === null ? -1 : list.indexOf(value));
-      return text(m._miravel_exercise_answer(index(KINDS, a.kind), index(SIGNS, a.sign), a.twoV ?? NaN,
-        index(SECTIONS, a.section)));
-    },
+    // The verdict of an answer { kind, sign, section (the enums' values or
+    // null), twoV (degrees or null) }, as answer_form.js reads it.
+    answer: (a) => text(m._miravel_exercise_answer(a.kind ?? -1, a.sign ?? -1, a.twoV ?? NaN, a.section ?? -1)),
     // Ends the unknown: its line of the answer key.
     reveal: () => text(m._miravel_exercise_reveal()),
     // The worksheet's A4 layout in points, and each unknown's figure and labels.
