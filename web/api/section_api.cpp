@@ -36,6 +36,7 @@
 #include "web/api/page_request.h"
 #include "web/api/passed_text.h"
 #include "web/api/returned_values.h"
+#include "web/api/seed_argument.h"
 
 namespace {
 
@@ -144,11 +145,9 @@ const char* miravel_section_rocks() {
 int miravel_section_cut(const char* name, int length, double seed, int grains) {
   const SectionSource source = SectionSourceOf(PassedText(name, length));
   if (source.shares.empty()) return -1;
-  constexpr double kLargestSeed = 9007199254740992.0;  // 2⁵³: every whole number below is a double
-  const double s = seed > 0.0 ? (seed < kLargestSeed ? seed : kLargestSeed) : 0.0;  // NaN too gives 0
   Slide& slide = Current();
   slide.colours.reset();
-  slide.section = CutSection(source, static_cast<std::uint64_t>(s), grains);
+  slide.section = CutSection(source, SeedArgument(seed), grains);
   slide.view.centre = {};
   slide.exercise.reset();
   return static_cast<int>(slide.section.grains.size());
@@ -158,8 +157,7 @@ int miravel_section_cut(const char* name, int length, double seed, int grains) {
 // grain count held as a cut holds it; nothing names its minerals until
 // miravel_section_reveal. The grains cut.
 int miravel_section_unknown(double seed, int number, int grains) {
-  constexpr double kLargestSeed = 9007199254740992.0;
-  const auto s = static_cast<std::uint64_t>(seed > 0.0 ? (seed < kLargestSeed ? seed : kLargestSeed) : 0.0);
+  const std::uint64_t s = SeedArgument(seed);
   const int n = number > 1 ? number : 1;
   Slide& slide = Current();
   slide.colours.reset();

@@ -22,6 +22,7 @@
 #include "web/api/miravel_api.h"
 #include "web/api/overlay_json.h"
 #include "web/api/returned_values.h"
+#include "web/api/seed_argument.h"
 #include "web/api/teaching_state.h"
 
 namespace miravel {
@@ -121,10 +122,11 @@ double miravel_chart_thickness_at(int height, double y) {
   return axes.ThicknessAt(y);
 }
 
-// A new set of unknowns from the seed (a whole number up to 2^53), from the first.
+// A new set of unknowns from the seed (a whole number up to 2^53, held to
+// that range), from the first.
 void miravel_exercise_seed(double seed) {
   Exercise& e = Current();
-  e.seed = static_cast<std::uint64_t>(seed);
+  e.seed = SeedArgument(seed);
   e.draw = UnknownDraw(e.seed);
   e.number = 0;
   e.unknown.reset();

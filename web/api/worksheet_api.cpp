@@ -13,6 +13,7 @@
 #include "web/api/figure_state.h"
 #include "web/api/miravel_api.h"
 #include "web/api/overlay_json.h"
+#include "web/api/seed_argument.h"
 #include "web/api/teaching_state.h"
 
 namespace {
@@ -55,7 +56,7 @@ extern "C" {
 // JSON: {"width":pt,"height":pt,"pages":[PageJson…]}.
 const char* miravel_worksheet(int count, double seed, int generated) {
   static std::string slot;
-  const std::uint64_t s = static_cast<std::uint64_t>(seed);
+  const std::uint64_t s = SeedArgument(seed);
   Unknowns() = DrawUnknowns(s, count < 0 ? 0 : count, generated ? UnknownSource::Generated : UnknownSource::Catalogue);
   const WorksheetLayout layout = LayOutWorksheet(Unknowns(), WebColour(), s);
   std::string out = "{\"width\":" + Number(layout.width) + ",\"height\":" + Number(layout.height) + ",\"pages\":[";
