@@ -21,6 +21,7 @@ const LENS_MAX = 800;
 const KEY_STEPS = { ArrowLeft: -1, ArrowDown: -1, ArrowRight: 1, ArrowUp: 1, PageDown: -10, PageUp: 10 };
 const MIN_GRAINS = 1;
 const MAX_GRAINS = 5000;
+const GRAINS_MESSAGE = `The grains are a whole number from ${MIN_GRAINS} to ${MAX_GRAINS}.`;
 // The fields the lens writes that name the grain (the rotation turns with the stage).
 const GRAIN_KEYS = ['alpha', 'beta', 'gamma', 'phi', 'theta'];
 
@@ -105,7 +106,7 @@ export class SectionView {
     const source = byId('section-source').value;
     if (source === '') problems.push('Choose a rock or a mineral for a section of your own.');
     if (seed === null) problems.push(`The seed is a whole number from 0 to ${LARGEST_SEED}.`);
-    if (grains === null) problems.push(`The grains are a whole number from ${MIN_GRAINS} to ${MAX_GRAINS}.`);
+    if (grains === null) problems.push(GRAINS_MESSAGE);
     byId('section-message').textContent = problems.join(' ');
     if (problems.length > 0) return;
     this.setLens(false, { draw: false });
@@ -117,8 +118,7 @@ export class SectionView {
   // An exercise's unknown section on the stage (section_exercise.js).
   cutUnknown(seed, number) {
     const grains = this.grains();
-    byId('section-message').textContent = grains === null
-      ? `The grains are a whole number from ${MIN_GRAINS} to ${MAX_GRAINS}.` : '';
+    byId('section-message').textContent = grains === null ? GRAINS_MESSAGE : '';
     if (grains === null) return false;
     this.setLens(false, { draw: false });
     this.section.unknown(seed, number, grains);
